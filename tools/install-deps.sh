@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (run) or building and testing (test) needs.
+# Installs nothing when every package is already there; uses sudo when not root.
+set -euo pipefail
+
+build_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libxcb1-dev libx11-dev
+  fonts-liberation
+)
+test_packages=(
+  clang libclang-rt-14-dev libbenchmark-dev
+  xvfb openbox x11-utils xdotool imagemagick
+  at-spi2-core python3-pyatspi dbus-x11
+  desktop-file-utils appstream dpkg-dev file
+)
+
+case "${1:-build}" in
+  build) wanted=("${build_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing Debian packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+else
+  as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q "${missing[@]}" </dev/null
