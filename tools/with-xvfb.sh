@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server (Xvfb) with a window manager (openbox), so the program can be
+# tested and looked at for real on a machine without a display. Everything started here is stopped
+# when the command ends; the command's exit status is passed through.
+#
+#   tools/with-xvfb.sh [--size WxH] [--no-wm] [--dbus] -- command [args...]
+#
+# The command finds DISPLAY set and QT_QPA_PLATFORM=xcb. --dbus runs it inside its own D-Bus
+# session (for accessibility clients).
+set -euo pipefail
+
+size=1024x768
+window_manager=1
+dbus=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --size) size=$2; shift 2 ;;
+    --no-wm) window_manager=0; shift ;;
+    --dbus) dbus=1; shift ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--size WxH] [--no-wm] [--dbus] -- command..." >&2; exit 2; }
+
+workdir=$(mktemp -d)
+server_pid=""
+wm_pid=""
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# -displayfd lets the server pick a free display number and tell us which one it took.
+mkfifo "$workdir/displayfd"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+  3>"$workdir/displayfd" </dev/null >"$workdir/xvfb.log" 2>&1 &
+server_pid=$!
+if ! read -r -t 20 display <"$workdir/displayfd"; then
+  echo "with-xvfb: the X server did not start" >&2
+  cat "$workdir/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+
+if [ "$window_manager" = 1 ]; then
+  openbox --sm-disable </dev/null >"$workdir/openbox.log" 2>&1 &
+  wm_pid=$!
+  # The window manager is ready once it has announced itself on the root window.
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    sleep 0.05
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+    echo "with-xvfb: the window manager did not start" >&2
+    cat "$workdir/openbox.log" >&2
+    exit 1
+  }
+fi
+
+status=0
+if [ "$dbus" = 1 ]; then
+  dbus-run-session -- "$@" </dev/null || status=$?
+else
+  "$@" </dev/null || status=$?
+fi
+exit "$status"
