@@ -1,0 +1,141 @@
+#include "atspi_probe.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+namespace quivolex {
+namespace {
+
+constexpr char kAccessible[] = "org.a11y.atspi.Accessible";
+constexpr int kCallTimeoutMs = 5000;
+// Deep enough for desktop, application, window, central widget, control and a little more.
+constexpr int kMaxDepth = 12;
+
+}  // namespace
+
+bool AtspiProbe::Connect() {
+  QDBusMessage request = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                        "org.a11y.Bus", "GetAddress");
+  const QDBusMessage reply =
+      QDBusConnection::sessionBus().call(request, QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+  bus_ = QDBusConnection::connectToBus(reply.arguments().first().toString(), "quivolex-a11y");
+  return bus_.isConnected();
+}
+
+QList<AccessibleNode> AtspiProbe::Children(const AccessibleNode& node) {
+  const QDBusMessage reply = bus_.call(
+      QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetChildren"),
+      QDBus::Block, kCallTimeoutMs);
+  QList<AccessibleNode> children;
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return children;
+  const auto list = reply.arguments().first().value<QDBusArgument>();
+  list.beginArray();
+  while (!list.atEnd()) {
+    AccessibleNode child;
+    QDBusObjectPath path;
+    list.beginStructure();
+    list >> child.service >> path;
+    list.endStructure();
+    child.path = path.path();
+    children.append(child);
+  }
+  list.endArray();
+  return children;
+}
+
+QVariant AtspiProbe::Property(const AccessibleNode& node, const QString& interface,
+                              const QString& name) {
+  QDBusMessage request = QDBusMessage::createMethodCall(
+      node.service, node.path, "org.freedesktop.DBus.Properties", "Get");
+  request << interface << name;
+  const QDBusMessage reply = bus_.call(request, QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().first().value<QDBusVariant>().variant();
+}
+
+QString AtspiProbe::Name(const AccessibleNode& node) {
+  return Property(node, kAccessible, "Name").toString();
+}
+
+QString AtspiProbe::RoleName(const AccessibleNode& node) {
+  const QDBusMessage reply =
+      bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetRoleName"),
+                QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().first().toString();
+}
+
+QStringList AtspiProbe::Interfaces(const AccessibleNode& node) {
+  const QDBusMessage reply = bus_.call(
+      QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetInterfaces"),
+      QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().first().toStringList();
+}
+
+QRect AtspiProbe::Extents(const AccessibleNode& node) {
+  QDBusMessage request = QDBusMessage::createMethodCall(node.service, node.path,
+                                                        "org.a11y.atspi.Component", "GetExtents");
+  request << quint32{0};  // screen coordinates
+  const QDBusMessage reply = bus_.call(request, QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  const auto box = reply.arguments().first().value<QDBusArgument>();
+  int x = 0, y = 0, width = 0, height = 0;
+  box.beginStructure();
+  box >> x >> y >> width >> height;
+  box.endStructure();
+  return QRect(x, y, width, height);
+}
+
+std::optional<QString> AtspiProbe::Text(const AccessibleNode& node) {
+  const QStringList interfaces = Interfaces(node);
+  if (interfaces.contains("org.a11y.atspi.Text")) {
+    QDBusMessage request =
+        QDBusMessage::createMethodCall(node.service, node.path, "org.a11y.atspi.Text", "GetText");
+    request << 0 << -1;
+    const QDBusMessage reply = bus_.call(request, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+      return reply.arguments().first().toString();
+    }
+  }
+  if (interfaces.contains("org.a11y.atspi.Value")) {
+    const QVariant text = Property(node, "org.a11y.atspi.Value", "Text");
+    if (text.isValid()) return text.toString();
+  }
+  return std::nullopt;
+}
+
+std::optional<AccessibleNode> AtspiProbe::Find(
+    const std::function<bool(const AccessibleNode&)>& match) {
+  return FindFrom({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}, match, 0);
+}
+
+std::optional<AccessibleNode> AtspiProbe::FindBelow(const AccessibleNode& node,
+                                                    const QString& role, const QString& name) {
+  for (const AccessibleNode& child : Children(node)) {
+    auto found = FindFrom(
+        child,
+        [&](const AccessibleNode& candidate) {
+          return Name(candidate) == name && RoleName(candidate) == role;
+        },
+        1);
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
+std::optional<AccessibleNode> AtspiProbe::FindFrom(
+    const AccessibleNode& node, const std::function<bool(const AccessibleNode&)>& match,
+    int depth) {
+  if (match(node)) return node;
+  if (depth >= kMaxDepth) return std::nullopt;
+  for (const AccessibleNode& child : Children(node)) {
+    if (auto found = FindFrom(child, match, depth + 1)) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quivolex

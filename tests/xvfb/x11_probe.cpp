@@ -1,0 +1,165 @@
+#include "x11_probe.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <vector>
+
+namespace quivolex {
+namespace {
+
+// Windows of the program come and go while they are read; a vanished window is no failure.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+Display* Dpy(void* display) { return static_cast<Display*>(display); }
+
+// One property as a list of 32-bit items (Xlib hands them out as longs).
+std::vector<unsigned long> CardinalProperty(Display* display, Window window, const char* name,
+                                            Atom type) {
+  Atom actual_type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
+                         &actual_type, &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (format == 32) {
+      const auto* values = reinterpret_cast<unsigned long*>(data);
+      items.assign(values, values + count);
+    }
+    XFree(data);
+  }
+  return items;
+}
+
+void CollectWindows(Display* display, Window window, unsigned long pid, QList<WindowId>& found) {
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return;
+  for (unsigned int i = 0; i < count; ++i) {
+    const auto owner = CardinalProperty(display, children[i], "_NET_WM_PID", XA_CARDINAL);
+    if (owner.size() == 1 && owner[0] == pid) {
+      XWindowAttributes attributes{};
+      if (XGetWindowAttributes(display, children[i], &attributes) &&
+          attributes.map_state == IsViewable) {
+        found.append(children[i]);
+      }
+    } else {
+      CollectWindows(display, children[i], pid, found);
+    }
+  }
+  if (children) XFree(children);
+}
+
+}  // namespace
+
+X11Probe::X11Probe() {
+  XSetErrorHandler(IgnoreXErrors);
+  display_ = XOpenDisplay(nullptr);
+}
+
+X11Probe::~X11Probe() {
+  if (display_) XCloseDisplay(Dpy(display_));
+}
+
+QList<WindowId> X11Probe::ViewableWindowsOf(qint64 pid) {
+  QList<WindowId> found;
+  Display* display = Dpy(display_);
+  CollectWindows(display, DefaultRootWindow(display), static_cast<unsigned long>(pid), found);
+  return found;
+}
+
+bool X11Probe::Viewable(WindowId window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(Dpy(display_), window, &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+QString X11Probe::Title(WindowId window) {
+  Display* display = Dpy(display_);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
+                         False, XInternAtom(display, "UTF8_STRING", False), &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr) {
+    const QString title = QString::fromUtf8(reinterpret_cast<char*>(data), static_cast<int>(count));
+    XFree(data);
+    return title;
+  }
+  char* name = nullptr;
+  QString title;
+  if (XFetchName(display, window, &name) && name != nullptr) {
+    title = QString::fromLocal8Bit(name);
+    XFree(name);
+  }
+  return title;
+}
+
+QRect X11Probe::ClientRect(WindowId window) {
+  Display* display = Dpy(display_);
+  XWindowAttributes attributes{};
+  if (!XGetWindowAttributes(display, window, &attributes)) return {};
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  return QRect(x, y, attributes.width, attributes.height);
+}
+
+std::optional<QMargins> X11Probe::FrameExtents(WindowId window) {
+  const auto extents = CardinalProperty(Dpy(display_), window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+  if (extents.size() != 4) return std::nullopt;
+  // The property's order is left, right, top, bottom.
+  return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                  static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
+
+QStringList X11Probe::WindowState(WindowId window) {
+  Display* display = Dpy(display_);
+  QStringList names;
+  for (const unsigned long atom : CardinalProperty(display, window, "_NET_WM_STATE", XA_ATOM)) {
+    char* name = XGetAtomName(display, atom);
+    if (name) {
+      names.append(QString::fromLatin1(name));
+      XFree(name);
+    }
+  }
+  return names;
+}
+
+QSize X11Probe::MinimumSize(WindowId window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (!XGetWMNormalHints(Dpy(display_), window, &hints, &supplied) || !(hints.flags & PMinSize)) {
+    return {};
+  }
+  return QSize(hints.min_width, hints.min_height);
+}
+
+QSize X11Probe::MaximumSize(WindowId window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (!XGetWMNormalHints(Dpy(display_), window, &hints, &supplied) || !(hints.flags & PMaxSize)) {
+    return {};
+  }
+  return QSize(hints.max_width, hints.max_height);
+}
+
+WindowId X11Probe::ActiveWindow() {
+  Display* display = Dpy(display_);
+  const auto active =
+      CardinalProperty(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
+  return active.empty() ? 0 : active[0];
+}
+
+QSize X11Probe::ScreenSize() {
+  Display* display = Dpy(display_);
+  return QSize(DisplayWidth(display, DefaultScreen(display)),
+               DisplayHeight(display, DefaultScreen(display)));
+}
+
+}  // namespace quivolex

@@ -1,0 +1,51 @@
+// Reads the real X server: a program's top-level windows, their places, their window-manager
+// state and the server's idea of the active window. Xlib stays inside the .cpp, so that its macros
+// never meet Qt's headers.
+#pragma once
+
+#include <QList>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quivolex {
+
+using WindowId = unsigned long;
+
+class X11Probe {
+ public:
+  X11Probe();
+  ~X11Probe();
+  X11Probe(const X11Probe&) = delete;
+  X11Probe& operator=(const X11Probe&) = delete;
+
+  bool IsConnected() const { return display_ != nullptr; }
+
+  // The viewable windows (mapped, and every ancestor mapped) whose _NET_WM_PID is pid.
+  QList<WindowId> ViewableWindowsOf(qint64 pid);
+  bool Viewable(WindowId window);
+
+  // _NET_WM_NAME, or WM_NAME when the former is missing.
+  QString Title(WindowId window);
+  // The client area in root coordinates.
+  QRect ClientRect(WindowId window);
+  // _NET_FRAME_EXTENTS as the window manager set it; nothing while it has not been set.
+  std::optional<QMargins> FrameExtents(WindowId window);
+  // The atom names in _NET_WM_STATE, e.g. "_NET_WM_STATE_SKIP_TASKBAR".
+  QStringList WindowState(WindowId window);
+  // The minimum and maximum sizes of WM_NORMAL_HINTS; empty sizes where a hint is not set.
+  QSize MinimumSize(WindowId window);
+  QSize MaximumSize(WindowId window);
+  // _NET_ACTIVE_WINDOW of the root window.
+  WindowId ActiveWindow();
+  QSize ScreenSize();
+
+ private:
+  void* display_ = nullptr;
+};
+
+}  // namespace quivolex
