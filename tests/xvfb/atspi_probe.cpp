@@ -60,20 +60,16 @@ QString AtspiProbe::Name(const AccessibleNode& node) {
   return Property(node, kAccessible, "Name").toString();
 }
 
+QString AtspiProbe::Description(const AccessibleNode& node) {
+  return Property(node, kAccessible, "Description").toString();
+}
+
 QString AtspiProbe::RoleName(const AccessibleNode& node) {
   const QDBusMessage reply =
       bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetRoleName"),
                 QDBus::Block, kCallTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
   return reply.arguments().first().toString();
-}
-
-QStringList AtspiProbe::Interfaces(const AccessibleNode& node) {
-  const QDBusMessage reply = bus_.call(
-      QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetInterfaces"),
-      QDBus::Block, kCallTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
-  return reply.arguments().first().toStringList();
 }
 
 QRect AtspiProbe::Extents(const AccessibleNode& node) {
@@ -90,39 +86,15 @@ QRect AtspiProbe::Extents(const AccessibleNode& node) {
   return QRect(x, y, width, height);
 }
 
-std::optional<QString> AtspiProbe::Text(const AccessibleNode& node) {
-  const QStringList interfaces = Interfaces(node);
-  if (interfaces.contains("org.a11y.atspi.Text")) {
-    QDBusMessage request =
-        QDBusMessage::createMethodCall(node.service, node.path, "org.a11y.atspi.Text", "GetText");
-    request << 0 << -1;
-    const QDBusMessage reply = bus_.call(request, QDBus::Block, kCallTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-      return reply.arguments().first().toString();
-    }
-  }
-  if (interfaces.contains("org.a11y.atspi.Value")) {
-    const QVariant text = Property(node, "org.a11y.atspi.Value", "Text");
-    if (text.isValid()) return text.toString();
-  }
-  return std::nullopt;
-}
-
 std::optional<AccessibleNode> AtspiProbe::Find(
     const std::function<bool(const AccessibleNode&)>& match) {
   return FindFrom({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}, match, 0);
 }
 
-std::optional<AccessibleNode> AtspiProbe::FindBelow(const AccessibleNode& node,
-                                                    const QString& role, const QString& name) {
+std::optional<AccessibleNode> AtspiProbe::FindBelow(
+    const AccessibleNode& node, const std::function<bool(const AccessibleNode&)>& match) {
   for (const AccessibleNode& child : Children(node)) {
-    auto found = FindFrom(
-        child,
-        [&](const AccessibleNode& candidate) {
-          return Name(candidate) == name && RoleName(candidate) == role;
-        },
-        1);
-    if (found) return found;
+    if (auto found = FindFrom(child, match, 1)) return found;
   }
   return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // A small accessibility client: walks the AT-SPI tree of the running desktop over D-Bus, as a
-// screen reader does, to find the program's keys and read its display.
+// screen reader does, to find the program's controls, where they are and what they say.
 #pragma once
 
 #include <QDBusConnection>
@@ -24,18 +24,16 @@ class AtspiProbe {
 
   QList<AccessibleNode> Children(const AccessibleNode& node);
   QString Name(const AccessibleNode& node);
+  QString Description(const AccessibleNode& node);
   QString RoleName(const AccessibleNode& node);
-  QStringList Interfaces(const AccessibleNode& node);
   // Screen coordinates of the object.
   QRect Extents(const AccessibleNode& node);
-  // The object's text: its Text interface when it has one, else its Value interface's text.
-  std::optional<QString> Text(const AccessibleNode& node);
 
   // The first object, depth first from the desktop, for which match is true.
   std::optional<AccessibleNode> Find(const std::function<bool(const AccessibleNode&)>& match);
-  // The first object below node with this role and name.
-  std::optional<AccessibleNode> FindBelow(const AccessibleNode& node, const QString& role,
-                                          const QString& name);
+  // The first object below node for which match is true.
+  std::optional<AccessibleNode> FindBelow(const AccessibleNode& node,
+                                          const std::function<bool(const AccessibleNode&)>& match);
 
  private:
   QVariant Property(const AccessibleNode& node, const QString& interface, const QString& name);

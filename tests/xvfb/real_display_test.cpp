@@ -69,6 +69,7 @@ class RealDisplayTest : public QObject {
   bool PressKeys(WindowId window, const QString& keys);
   std::optional<AccessibleNode> MainFrame();
   std::optional<QString> DisplayText(const AccessibleNode& frame);
+  std::optional<AccessibleNode> Button(const AccessibleNode& below, const QString& name);
   QRect OuterRect(WindowId window);
 
   QString program_path_;
@@ -132,17 +133,26 @@ std::optional<AccessibleNode> RealDisplayTest::MainFrame() {
   std::optional<AccessibleNode> frame;
   WaitUntil([&] {
     frame = atspi_.Find([&](const AccessibleNode& node) {
-      return atspi_.RoleName(node) == "frame" && atspi_.Name(node) == kMainTitle;
+      return atspi_.Name(node) == kMainTitle && atspi_.RoleName(node) != "application";
     });
     return frame.has_value();
   });
   return frame;
 }
 
+// The display speaks its whole text as its name, and describes itself as the display.
 std::optional<QString> RealDisplayTest::DisplayText(const AccessibleNode& frame) {
-  const auto readout = atspi_.FindBelow(frame, "label", "Display");
+  const auto readout = atspi_.FindBelow(
+      frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
   if (!readout) return std::nullopt;
-  return atspi_.Text(*readout);
+  return atspi_.Name(*readout);
+}
+
+std::optional<AccessibleNode> RealDisplayTest::Button(const AccessibleNode& below,
+                                                      const QString& name) {
+  return atspi_.FindBelow(below, [&](const AccessibleNode& node) {
+    return atspi_.RoleName(node) == "push button" && atspi_.Name(node) == name;
+  });
 }
 
 QRect RealDisplayTest::OuterRect(WindowId window) {
@@ -223,7 +233,7 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
            qPrintable("display at start: " + shown.value_or("(none)")));
 
   for (int i = 0; i < keys.size(); ++i) {
-    const auto key = atspi_.FindBelow(*frame, "push button", keys[i]);
+    const auto key = Button(*frame, keys[i]);
     QVERIFY2(key, qPrintable("no key named " + keys[i]));
     const QPoint centre = atspi_.Extents(*key).center();
     QVERIFY(Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()),
@@ -287,9 +297,10 @@ void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
   // Closed by a real click on its OK button, the last window takes the program with it.
   std::optional<AccessibleNode> ok;
   QVERIFY2(WaitUntil([&] {
-             ok = atspi_.Find([&](const AccessibleNode& node) {
-               return atspi_.RoleName(node) == "push button" && atspi_.Name(node) == "Ok";
+             const auto window = atspi_.Find([&](const AccessibleNode& node) {
+               return atspi_.Name(node) == kAboutTitle && atspi_.RoleName(node) != "application";
              });
+             if (window) ok = Button(*window, "Ok");
              return ok.has_value();
            }),
            "the About window's OK button is not on the accessibility bus");
