@@ -47,6 +47,8 @@ class NumberTextTest : public QObject {
   void decimalSeparatorText_data();
   void decimalSeparatorText();
   void systemDecimalSeparator();
+  void systemDecimalSeparatorOfUserLocale_data();
+  void systemDecimalSeparatorOfUserLocale();
   void valueCell();
   void valueConversionFails();
   void valueToNumberAndText_data();
@@ -273,6 +275,34 @@ void NumberTextTest::systemDecimalSeparator() {
   qputenv("LC_ALL", "xx_NOWHERE.UTF-8");
   QCOMPARE(Q(quivolex::SystemDecimalSeparator()), ".");
   qunsetenv("LC_ALL");
+}
+
+// The user locale's separator, from locales compiled for the test (glibc's locale sources come
+// with the Debian package "locales").
+void NumberTextTest::systemDecimalSeparatorOfUserLocale_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("separator");
+  QTest::newRow("comma") << "de_DE" << ",";
+  QTest::newRow("multi-byte") << "ps_AF" << kArabicSeparator;
+}
+
+void NumberTextTest::systemDecimalSeparatorOfUserLocale() {
+  QFETCH(QString, locale);
+  QFETCH(QString, separator);
+  QTemporaryDir locales;
+  QVERIFY(locales.isValid());
+  const QString name = locale + ".UTF-8";
+  QProcess localedef;
+  localedef.start("localedef", {"-c", "-i", locale, "-f", "UTF-8", locales.filePath(name)});
+  if (!localedef.waitForFinished(60000) || !QFileInfo(locales.filePath(name)).isDir()) {
+    QSKIP("localedef could not compile the locale (is the package \"locales\" installed?)");
+  }
+  qputenv("LOCPATH", locales.path().toLocal8Bit());
+  qputenv("LC_ALL", name.toLocal8Bit());
+  const std::string got = quivolex::SystemDecimalSeparator();
+  qunsetenv("LC_ALL");
+  qunsetenv("LOCPATH");
+  QCOMPARE(Q(got), separator);
 }
 
 void NumberTextTest::valueCell() {
