@@ -1,0 +1,169 @@
+#include "ui/about_window.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/native_window.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace quivolex {
+namespace {
+
+constexpr int kClientWidth = 6300;
+constexpr int kClientHeight = 4275;
+
+enum class LabelFont { kStandard, kTitle, kBoxLine, kWarningHeading };
+
+struct LabelSpec {
+  const char* name;
+  TwipsRect place;
+  const char* text;
+  LabelFont font;
+};
+
+// Labels wrap at word boundaries within their width and take no focus.
+constexpr LabelSpec kLabels[] = {
+    {"Label1", {1800, 240, 2625, 495}, "QUIVOLEX Calculator   Version 1.3 For Windows 95",
+     LabelFont::kTitle},
+    {"Label3", {1800, 855, 2895, 255}, "Freeware for home and office.", LabelFont::kStandard},
+    {"Label5", {1800, 1320, 2535, 255}, "E-mail  : calc@example.com", LabelFont::kStandard},
+    {"Label6", {1800, 1560, 4425, 375}, "URL    : https://www.example.com/calculator/",
+     LabelFont::kStandard},
+    {"Label2", {1800, 2040, 1935, 255}, "One of the desk tools:", LabelFont::kStandard},
+    {"Label9", {2295, 2400, 2100, 270}, "QUIVOLEX Desk Set", LabelFont::kBoxLine},
+    {"Label4", {2565, 2640, 1830, 315}, "Calculator v1.3", LabelFont::kBoxLine},
+    {"Label8", {1800, 3480, 975, 255}, "WARNING:", LabelFont::kWarningHeading},
+    {"Label7", {1800, 3720, 2775, 495},
+     "Copyright law protects this program: do not sell or alter it.", LabelFont::kStandard},
+};
+
+struct LineSpec {
+  const char* name;
+  int index;  // -1 outside a control array
+  TwipsPoint from;
+  TwipsPoint to;
+  int thickness;  // pixels
+  bool black;     // otherwise the window-text colour
+};
+
+constexpr LineSpec kLines[] = {
+    {"Line2", -1, {1800, 2280}, {4680, 2280}, 1, false},
+    {"Line3", -1, {1800, 3000}, {4680, 3000}, 1, false},
+    {"Line4", 0, {1800, 2280}, {1800, 3000}, 1, false},
+    {"Line4", 1, {4680, 2280}, {4680, 3000}, 1, false},
+    {"Line1", -1, {1800, 3240}, {6120, 3240}, 2, true},
+};
+
+constexpr TwipsRect kMePlace = {120, 240, 1470, 3015};
+constexpr TwipsRect kOkPlace = {4920, 3720, 1215, 375};
+
+QFont FontFor(LabelFont font) {
+  switch (font) {
+    case LabelFont::kTitle:
+      return ArialFont(9);
+    case LabelFont::kBoxLine:
+      return MsSansSerifFont(9.75);
+    case LabelFont::kWarningHeading:
+      return MsSansSerifFont(8.25, true);
+    case LabelFont::kStandard:
+      break;
+  }
+  return MsSansSerifFont(8.25);
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow() {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("QUIVOLEX Calculator v1.3"));
+  // A fixed dialog frame: title bar and close button, no minimise or maximise button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setSizeGripEnabled(false);
+  setWindowIcon(ProgramIcon());
+  setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+  setFont(MsSansSerifFont(8.25));
+  BuildControls();
+  WireEvents();
+}
+
+void AboutWindow::BuildControls() {
+  me_ = new PictureBox(AboutBitmap(), Qt::black, this);
+  me_->setObjectName(QStringLiteral("Me"));
+  me_->setGeometry(TwipsToPixels(kMePlace));
+  me_->setFocusPolicy(Qt::StrongFocus);
+
+  for (const LabelSpec& spec : kLabels) {
+    auto* label = new QLabel(QString::fromUtf8(spec.text), this);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(TwipsToPixels(spec.place));
+    label->setFont(FontFor(spec.font));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    if (spec.font == LabelFont::kBoxLine) {
+      QPalette colours = label->palette();
+      colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+      label->setPalette(colours);
+    }
+  }
+
+  for (const LineSpec& spec : kLines) {
+    auto* line = new LineControl(TwipsToPixels(spec.from), TwipsToPixels(spec.to), spec.thickness,
+                                 spec.black ? QColor(Qt::black) : QColor(), this);
+    line->setObjectName(QString::fromLatin1(spec.name));
+    if (spec.index >= 0) SetArrayIndex(line, spec.index);
+  }
+
+  cmd_ok_ = new QPushButton(QStringLiteral("O&k"), this);
+  cmd_ok_->setObjectName(QStringLiteral("cmdOk"));
+  cmd_ok_->setGeometry(TwipsToPixels(kOkPlace));
+  // The default button takes Enter; Esc closes a dialog as its cancel button would.
+  cmd_ok_->setDefault(true);
+
+  setTabOrder(cmd_ok_, me_);
+}
+
+void AboutWindow::WireEvents() {
+  connect(cmd_ok_, &QPushButton::clicked, this, &AboutWindow::OnOkClick);
+}
+
+void AboutWindow::Open() {
+  CentreOnScreen();
+  KeepOffTaskbar(this);
+  cmd_ok_->setFocus();
+  show();
+}
+
+void AboutWindow::BringToFront() {
+  raise();
+  activateWindow();
+}
+
+void AboutWindow::CentreOnScreen() {
+  // The outer rectangle (frame and title bar included) goes to the middle of the screen; the
+  // halves are computed in single precision, in twips, and rounded to pixels when placed.
+  const QMargins frame = OuterFrameMargins(this);
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect screen_area = screen->geometry();
+  const int outer_width = PixelsToTwips(width() + frame.left() + frame.right());
+  const int outer_height = PixelsToTwips(height() + frame.top() + frame.bottom());
+  const float left = static_cast<float>(PixelsToTwips(screen_area.width()) - outer_width) / 2.0f;
+  const float top = static_cast<float>(PixelsToTwips(screen_area.height()) - outer_height) / 2.0f;
+  const QPoint outer_corner =
+      screen_area.topLeft() + QPoint(TwipsToPixels(left), TwipsToPixels(top));
+  setGeometry(QRect(outer_corner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void AboutWindow::OnOkClick() { close(); }
+
+}  // namespace quivolex

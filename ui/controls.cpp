@@ -1,0 +1,149 @@
+#include "ui/controls.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QVariant>
+#include <algorithm>
+#include <cstdlib>
+
+namespace quivolex {
+namespace {
+
+// Speaks the display's whole text, even when the label shows it cut.
+class DisplayAccessible : public QAccessibleWidget {
+ public:
+  explicit DisplayAccessible(DisplayLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const auto* label = static_cast<const DisplayLabel*>(widget());
+    switch (kind) {
+      case QAccessible::Name:
+      case QAccessible::Value:
+        return label->DisplayText();
+      case QAccessible::Description:
+        return QStringLiteral("Display");
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+};
+
+QAccessibleInterface* DisplayAccessibleFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(DisplayLabel::staticMetaObject.className())) {
+    if (auto* label = qobject_cast<DisplayLabel*>(object)) return new DisplayAccessible(label);
+  }
+  return nullptr;
+}
+
+void ApplyFixedSingleBorder(QFrame* frame) {
+  frame->setFrameShape(QFrame::Box);
+  frame->setFrameShadow(QFrame::Plain);
+  frame->setLineWidth(1);
+}
+
+}  // namespace
+
+void SetArrayIndex(QObject* control, int index) { control->setProperty(kIndexProperty, index); }
+
+int ArrayIndex(const QObject* control) {
+  const QVariant index = control->property(kIndexProperty);
+  return index.isValid() ? index.toInt() : -1;
+}
+
+KeyButton::KeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  setAutoDefault(false);
+  setDefault(false);
+}
+
+void KeyButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+PictureBox::PictureBox(const QPixmap& picture, const QColor& background, QWidget* parent)
+    : QFrame(parent), picture_(picture) {
+  ApplyFixedSingleBorder(this);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, background);
+  setPalette(colours);
+  setAutoFillBackground(true);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  const QRect inside = contentsRect();
+  painter.setClipRect(inside);
+  painter.drawPixmap(inside.topLeft(), picture_);
+}
+
+LineControl::LineControl(QPoint from, QPoint to, int thickness, const QColor& color,
+                         QWidget* parent)
+    : QWidget(parent), from_(from), to_(to), thickness_(thickness), color_(color) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  const QPoint top_left(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
+  const bool horizontal = from.y() == to.y();
+  const int length = horizontal ? std::abs(to.x() - from.x()) + 1 : std::abs(to.y() - from.y()) + 1;
+  setGeometry(horizontal ? QRect(top_left, QSize(length, thickness))
+                         : QRect(top_left, QSize(thickness, length)));
+}
+
+QColor LineControl::Color() const {
+  return color_.isValid() ? color_ : palette().color(QPalette::WindowText);
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Color());
+}
+
+DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
+  static const bool factory_installed = [] {
+    QAccessible::installFactory(&DisplayAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(factory_installed);
+  ApplyFixedSingleBorder(this);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setWordWrap(false);
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void DisplayLabel::SetDisplayText(const QString& text) {
+  display_text_ = text;
+  ShowFittedText();
+}
+
+void DisplayLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  ShowFittedText();
+}
+
+void DisplayLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) ShowFittedText();
+}
+
+void DisplayLabel::ShowFittedText() {
+  // QLabel keeps half an "x" between a framed label's border and its text; keep the same room on
+  // the left, so that an ellipsis never touches the border.
+  const QFontMetrics metrics = fontMetrics();
+  const int indent_width =
+      indent() >= 0 ? indent() : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+  const int room = contentsRect().width() - 2 * margin() - 2 * indent_width;
+  setText(metrics.elidedText(display_text_, Qt::ElideLeft, std::max(room, 0)));
+}
+
+}  // namespace quivolex

@@ -1,0 +1,105 @@
+// The few control kinds the windows are built from that Qt does not have as such: a keypad key
+// that Enter presses, a picture box, a straight line, and the calculator's one-line display.
+// Controls of the same role form a control array: they share one object name and each member
+// carries its index in the dynamic property "index".
+
+#ifndef QUIVOLEX_UI_CONTROLS_H_
+#define QUIVOLEX_UI_CONTROLS_H_
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace quivolex {
+
+// The dynamic property that holds a control array member's index.
+inline constexpr char kIndexProperty[] = "index";
+
+void SetArrayIndex(QObject* control, int index);
+// The member's index, or -1 for a control outside any array.
+int ArrayIndex(const QObject* control);
+
+// A keypad key. Space presses it, as any push button; so does Enter, which a QPushButton outside
+// a dialog would otherwise ignore. It is never a default button.
+class KeyButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  KeyButton(const QString& caption, QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A picture box: a fixed single border around a background colour, with a bitmap drawn from the
+// top-left corner of the inside and clipped to it.
+class PictureBox : public QFrame {
+  Q_OBJECT
+
+ public:
+  PictureBox(const QPixmap& picture, const QColor& background, QWidget* parent);
+
+  const QPixmap& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
+
+// A horizontal or vertical line between two end points (both drawn), `thickness` pixels thick,
+// growing right of a vertical line and below a horizontal one. Without a colour it is drawn in
+// the window-text colour of the palette.
+class LineControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  LineControl(QPoint from, QPoint to, int thickness, const QColor& color, QWidget* parent);
+
+  QPoint From() const { return from_; }
+  QPoint To() const { return to_; }
+  int Thickness() const { return thickness_; }
+  QColor Color() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPoint from_;
+  QPoint to_;
+  int thickness_;
+  QColor color_;
+};
+
+// The calculator's display: one right-aligned line. A text wider than the label keeps its newest
+// characters at the right edge and shows an ellipsis where it is cut on the left; the label never
+// asks for more room. Screen readers get the whole text as the display's name and value.
+class DisplayLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit DisplayLabel(QWidget* parent);
+
+  void SetDisplayText(const QString& text);
+  // The whole text, as set; text() is what fits.
+  const QString& DisplayText() const { return display_text_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowFittedText();
+
+  QString display_text_;
+};
+
+}  // namespace quivolex
+
+#endif  // QUIVOLEX_UI_CONTROLS_H_

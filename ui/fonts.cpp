@@ -1,0 +1,29 @@
+#include "ui/fonts.h"
+
+#include <QString>
+
+namespace quivolex {
+namespace {
+
+QFont MakeFont(const char* family, double points, bool bold) {
+  QFont font(QString::fromLatin1(family));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+void InstallFontSubstitutes() {
+  // Without this, fontconfig answers "MS Sans Serif" with DejaVu Sans, which is much wider, and
+  // Arial with whatever its alias rules say; name the stand-in outright for both.
+  const QString stand_in = QString::fromLatin1(kStandInFamily);
+  QFont::insertSubstitution(QStringLiteral("Arial"), stand_in);
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), stand_in);
+}
+
+QFont ArialFont(double points, bool bold) { return MakeFont("Arial", points, bold); }
+
+QFont MsSansSerifFont(double points, bool bold) { return MakeFont("MS Sans Serif", points, bold); }
+
+}  // namespace quivolex

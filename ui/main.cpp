@@ -1,0 +1,21 @@
+// The program's entry point: it takes no arguments of its own, opens the splash window and runs
+// until its last window has closed (ProgramLife).
+
+#include <QApplication>
+
+#include "ui/fonts.h"
+#include "ui/program_life.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The window class and the desktop entry's name let desktop shells match the windows to the
+  // installed desktop entry.
+  QApplication::setApplicationName(QStringLiteral("quivolex-calculator"));
+  QApplication::setApplicationVersion(QStringLiteral(QUIVOLEX_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
+  quivolex::InstallFontSubstitutes();
+
+  quivolex::ProgramLife life;
+  life.Start();
+  return QApplication::exec();
+}

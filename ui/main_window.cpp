@@ -1,0 +1,263 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+#include <cstring>
+
+#include "engine/calculator_engine.h"
+#include "ui/about_window.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace quivolex {
+namespace {
+
+constexpr TwipsRect kClientArea = {3060, 3150, 6450, 3150};
+constexpr TwipsRect kFrame1Place = {0, 0, 6450, 60};
+constexpr TwipsRect kReadoutPlace = {120, 150, 6195, 495};
+constexpr QColor kReadoutBackground(192, 255, 255);
+
+struct KeySpec {
+  const char* name;  // the control array's name, or the key's own
+  int index;         // member index within the array, -1 outside one
+  const char* caption;
+  TwipsRect place;
+  int focus_order;
+  const char* spoken;  // the accessible name a screen reader speaks
+};
+
+// The keypad row by row, left to right. The places are exact as laid out, not on a grid.
+constexpr KeySpec kKeys[] = {
+    {"Number", 7, "7", {135, 810, 1050, 480}, 7, "Seven"},
+    {"Number", 8, "8", {1275, 810, 1050, 480}, 8, "Eight"},
+    {"Number", 9, "9", {2460, 810, 1050, 480}, 9, "Nine"},
+    {"Cancel", -1, "C", {4095, 810, 1050, 480}, 10, "Clear"},
+    {"CancelEntry", -1, "CE", {5260, 810, 1050, 480}, 11, "Clear entry"},
+    {"Number", 4, "4", {120, 1365, 1050, 480}, 4, "Four"},
+    {"Number", 5, "5", {1290, 1365, 1050, 480}, 5, "Five"},
+    {"Number", 6, "6", {2460, 1365, 1050, 480}, 6, "Six"},
+    {"Operator", 1, "+", {4095, 1365, 1050, 480}, 12, "Plus"},
+    {"Operator", 3, "-", {5260, 1365, 1050, 480}, 13, "Minus"},
+    {"Number", 1, "1", {105, 1950, 1050, 480}, 1, "One"},
+    {"Number", 2, "2", {1290, 1950, 1050, 480}, 2, "Two"},
+    {"Number", 3, "3", {2460, 1950, 1050, 480}, 3, "Three"},
+    {"Operator", 2, "X", {4080, 1950, 1050, 480}, 14, "Multiply"},
+    {"Operator", 0, "/", {5260, 1950, 1050, 480}, 15, "Divide"},
+    {"Number", 0, "0", {105, 2550, 2250, 480}, 0, "Zero"},
+    {"Decimal", -1, ".", {2460, 2550, 1050, 480}, 18, "Decimal separator"},
+    {"Operator", 4, "=", {4080, 2550, 1050, 480}, 16, "Equals"},
+    {"Percent", -1, "%", {5260, 2550, 1050, 480}, 17, "Percent"},
+};
+constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
+
+bool Named(const KeySpec& spec, const char* name) { return std::strcmp(spec.name, name) == 0; }
+
+// The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), looked up on
+// each call.
+std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  setObjectName(QStringLiteral("Calculator"));
+  setWindowTitle(QStringLiteral("QUIVOLEX Calculator"));
+  // No sizing frame and no maximise button; a title bar with the caption and a close button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(ProgramIcon());
+  BuildClientArea();
+  BuildMenus();
+  WireEvents();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildClientArea() {
+  auto* client = new QWidget(this);
+  client->setFixedSize(TwipsToPixels(kClientArea).size());
+  setCentralWidget(client);
+
+  frame1_ = new QFrame(client);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setFrameShape(QFrame::Box);
+  frame1_->setFrameShadow(QFrame::Sunken);
+  frame1_->setGeometry(TwipsToPixels(kFrame1Place));
+  frame1_->setFocusPolicy(Qt::NoFocus);
+
+  readout_ = new DisplayLabel(client);
+  readout_->setObjectName(QStringLiteral("Readout"));
+  readout_->setGeometry(TwipsToPixels(kReadoutPlace));
+  readout_->setFont(ArialFont(15.75));
+  QPalette colours = readout_->palette();
+  colours.setColor(QPalette::Window, kReadoutBackground);
+  colours.setColor(QPalette::WindowText, Qt::black);
+  readout_->setPalette(colours);
+  readout_->setAutoFillBackground(true);
+  readout_->SetDisplayText(QStringLiteral("0."));
+
+  const QFont key_font = ArialFont(14.25, true);
+  std::array<KeyButton*, kKeyCount> focus_chain{};
+  for (const KeySpec& spec : kKeys) {
+    auto* key = new KeyButton(QString::fromUtf8(spec.caption), client);
+    key->setObjectName(QString::fromLatin1(spec.name));
+    if (spec.index >= 0) SetArrayIndex(key, spec.index);
+    key->setGeometry(TwipsToPixels(spec.place));
+    key->setFont(key_font);
+    key->setAccessibleName(QString::fromUtf8(spec.spoken));
+    focus_chain[spec.focus_order] = key;
+
+    if (Named(spec, "Number")) {
+      number_[spec.index] = key;
+    } else if (Named(spec, "Operator")) {
+      operator_[spec.index] = key;
+    } else if (Named(spec, "Decimal")) {
+      decimal_ = key;
+    } else if (Named(spec, "Percent")) {
+      percent_ = key;
+    } else if (Named(spec, "Cancel")) {
+      cancel_ = key;
+    } else if (Named(spec, "CancelEntry")) {
+      cancel_entry_ = key;
+    }
+  }
+  for (int i = 1; i < kKeyCount; ++i) setTabOrder(focus_chain[i - 1], focus_chain[i]);
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("file"));
+
+  about1_ = file->addAction(QStringLiteral("&About"));
+  about1_->setObjectName(QStringLiteral("about1"));
+  about1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+  QAction* sep = file->addSeparator();
+  sep->setObjectName(QStringLiteral("sep"));
+
+  exit_ = file->addAction(QStringLiteral("E&xit"));
+  exit_->setObjectName(QStringLiteral("exit"));
+  exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+  about_ = menuBar()->addAction(QStringLiteral("&About"));
+  about_->setObjectName(QStringLiteral("about"));
+}
+
+void MainWindow::WireEvents() {
+  for (KeyButton* key : number_) {
+    connect(key, &QPushButton::clicked, this, [this, key] { OnNumberClick(ArrayIndex(key)); });
+  }
+  for (KeyButton* key : operator_) {
+    connect(key, &QPushButton::clicked, this, [this, key] { OnOperatorClick(ArrayIndex(key)); });
+  }
+  connect(decimal_, &QPushButton::clicked, this, &MainWindow::OnDecimalClick);
+  connect(percent_, &QPushButton::clicked, this, &MainWindow::OnPercentClick);
+  connect(cancel_entry_, &QPushButton::clicked, this, &MainWindow::OnCancelEntryClick);
+  connect(cancel_, &QPushButton::clicked, this, &MainWindow::OnCancelClick);
+  connect(about1_, &QAction::triggered, this, &MainWindow::OnAboutChosen);
+  connect(about_, &QAction::triggered, this, &MainWindow::OnAboutChosen);
+  connect(exit_, &QAction::triggered, this, &MainWindow::OnExitChosen);
+}
+
+void MainWindow::Open() {
+  if (!loaded_) {
+    Load();
+    PlaceAndFix();
+    number_[0]->setFocus();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::Load() {
+  engine_ = std::make_unique<CalculatorEngine>(
+      [this](const std::string& text, const std::string& title) { ShowMessage(text, title); },
+      &LocaleDecimalSeparator);
+  engine_->Reset();
+  ShowDisplay();
+  ShowDecimalSeparator();
+  loaded_ = true;
+}
+
+void MainWindow::PlaceAndFix() {
+  // The client area below the menu bar has the size and place of the layout; the menu bar stands
+  // above it, so the window's top is the height of the menu bar higher.
+  const QRect client = TwipsToPixels(kClientArea);
+  int menu_height = menuBar()->heightForWidth(client.width());
+  if (menu_height < 0) menu_height = menuBar()->sizeHint().height();
+  const QSize window_size(client.width(), client.height() + menu_height);
+  setFixedSize(window_size);
+  const QPoint corner = screen()->geometry().topLeft() + client.topLeft() - QPoint(0, menu_height);
+  setGeometry(QRect(corner, window_size));
+}
+
+void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Ok, this);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void MainWindow::OnNumberClick(int index) {
+  engine_->PressDigit(number_[index]->text().toStdString());
+  ShowDisplay();
+}
+
+void MainWindow::OnOperatorClick(int index) {
+  engine_->PressOperator(operator_[index]->text().toStdString());
+  ShowDisplay();
+}
+
+void MainWindow::OnDecimalClick() {
+  engine_->PressDecimal();
+  ShowDisplay();
+}
+
+void MainWindow::OnPercentClick() {
+  engine_->PressPercent();
+  ShowDisplay();
+}
+
+void MainWindow::OnCancelEntryClick() {
+  engine_->PressCancelEntry();
+  ShowDisplay();
+}
+
+void MainWindow::OnCancelClick() {
+  engine_->PressCancel();
+  ShowDisplay();
+  ShowDecimalSeparator();
+}
+
+void MainWindow::OnAboutChosen() {
+  if (about_window_) {
+    about_window_->BringToFront();
+    return;
+  }
+  about_window_ = new AboutWindow();
+  about_window_->Open();
+}
+
+void MainWindow::OnExitChosen() { close(); }
+
+void MainWindow::ShowDisplay() {
+  readout_->SetDisplayText(QString::fromStdString(engine_->DisplayText()));
+}
+
+void MainWindow::ShowDecimalSeparator() {
+  decimal_->setText(QString::fromStdString(engine_->DecimalSeparatorText()));
+}
+
+}  // namespace quivolex

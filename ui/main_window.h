@@ -1,0 +1,89 @@
+// The main window, Calculator: a display line above a keypad of nineteen keys, and a menu bar
+// with About and Exit.
+//
+// Who owns what: the window owns its controls (through Qt's parent chain) and one
+// CalculatorEngine, made when the window loads and destroyed with it; the window is destroyed
+// when it closes. The About window is not owned: it is a top-level window of its own, which the
+// window only remembers while it is open, so it outlives an Exit.
+//
+// How one click reaches the display: the click on, say, the "+" key (member 1 of the Operator
+// array) reaches OnOperatorClick(1), which reads that key's caption and calls
+// PressOperator("+"). When the engine returns, ShowDisplay() copies its DisplayText into
+// Readout. If the engine refuses a division by zero it calls ShowMessage in the middle of the
+// operation; the modal box then stands over the unchanged display until it is closed.
+// The window holds no arithmetic of its own.
+
+#ifndef QUIVOLEX_UI_MAIN_WINDOW_H_
+#define QUIVOLEX_UI_MAIN_WINDOW_H_
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <string>
+
+class QAction;
+class QFrame;
+
+namespace quivolex {
+
+class AboutWindow;
+class CalculatorEngine;
+class DisplayLabel;
+class KeyButton;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  // Loads the window (engine, display, decimal key), places its client area and shows it,
+  // without waiting. Opening it again only brings it forward.
+  void Open();
+
+  // The engine's message service: a warning box with one OK button, modal to the whole program.
+  void ShowMessage(const std::string& text, const std::string& title);
+
+ private:
+  void BuildClientArea();
+  void BuildMenus();
+  void WireEvents();
+  void Load();
+  void PlaceAndFix();
+
+  void OnNumberClick(int index);
+  void OnOperatorClick(int index);
+  void OnDecimalClick();
+  void OnPercentClick();
+  void OnCancelEntryClick();
+  void OnCancelClick();
+  void OnAboutChosen();
+  void OnExitChosen();
+
+  void ShowDisplay();
+  void ShowDecimalSeparator();
+
+  std::unique_ptr<CalculatorEngine> engine_;
+
+  QFrame* frame1_ = nullptr;
+  DisplayLabel* readout_ = nullptr;
+  std::array<KeyButton*, 10> number_{};
+  std::array<KeyButton*, 5> operator_{};
+  KeyButton* decimal_ = nullptr;
+  KeyButton* percent_ = nullptr;
+  KeyButton* cancel_ = nullptr;
+  KeyButton* cancel_entry_ = nullptr;
+
+  QAction* about1_ = nullptr;
+  QAction* exit_ = nullptr;
+  QAction* about_ = nullptr;
+
+  QPointer<AboutWindow> about_window_;
+  bool loaded_ = false;
+};
+
+}  // namespace quivolex
+
+#endif  // QUIVOLEX_UI_MAIN_WINDOW_H_

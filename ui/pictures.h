@@ -1,0 +1,20 @@
+// The program's pictures, compiled in from resources/: the program icon and the two bitmaps.
+
+#ifndef QUIVOLEX_UI_PICTURES_H_
+#define QUIVOLEX_UI_PICTURES_H_
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace quivolex {
+
+// The program icon: its 16 and 32 pixel images and the larger ones drawn to match.
+QIcon ProgramIcon();
+// The splash window's bitmap, 265 x 129 in 256 colours.
+QPixmap SplashBitmap();
+// The About window's bitmap, 85 x 120 in true colour.
+QPixmap AboutBitmap();
+
+}  // namespace quivolex
+
+#endif  // QUIVOLEX_UI_PICTURES_H_

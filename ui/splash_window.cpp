@@ -1,0 +1,79 @@
+#include "ui/splash_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QPainter>
+#include <QWindow>
+#include <qdrawutil.h>
+
+#include "ui/controls.h"
+#include "ui/native_window.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace quivolex {
+namespace {
+
+constexpr TwipsRect kClientArea = {3885, 3450, 4200, 2160};
+constexpr TwipsRect kPicture1Place = {90, 90, 4020, 1965};
+
+}  // namespace
+
+SplashWindow::SplashWindow() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString());
+  // A splash window has no title bar and no window menu; it is not closed by the user and it
+  // does not keep the program running by itself (Qt::SplashScreen has WA_QuitOnClose off).
+  setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  const QRect client = TwipsToPixels(kClientArea);
+  setFixedSize(client.size());
+
+  picture1_ = new PictureBox(SplashBitmap(), palette().color(QPalette::Button), this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->setGeometry(TwipsToPixels(kPicture1Place));
+  // First in focus order, though it reacts to no key and no click.
+  picture1_->setFocusPolicy(Qt::StrongFocus);
+}
+
+void SplashWindow::Open() {
+  const QRect client = TwipsToPixels(kClientArea);
+  winId();
+  windowHandle()->installEventFilter(this);
+  KeepOffTaskbar(this);
+  setGeometry(QRect(screen()->geometry().topLeft() + client.topLeft(), client.size()));
+  picture1_->setFocus();
+  show();
+  activateWindow();
+}
+
+bool SplashWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) OnPresented();
+  return QWidget::event(event);
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+    OnPresented();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SplashWindow::OnPresented() {
+  if (presented_) return;
+  presented_ = true;
+  emit Presented();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  // The fixed dialog frame, drawn by the window itself since no window manager frames a splash.
+  QPainter painter(this);
+  qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+  // A close request only hides the window: start-up still owns it and deletes it when the pause
+  // is over, never from inside this handler.
+  event->accept();
+}
+
+}  // namespace quivolex
