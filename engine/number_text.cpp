@@ -100,7 +100,8 @@ std::optional<ScannedText> Scan(std::string_view text, std::string_view separato
 std::string SystemDecimalSeparator() {
   try {
     const std::locale user("");
-    return Utf8(static_cast<char32_t>(std::use_facet<std::numpunct<wchar_t>>(user).decimal_point()));
+    return Utf8(
+        static_cast<char32_t>(std::use_facet<std::numpunct<wchar_t>>(user).decimal_point()));
   } catch (const std::exception&) {
     return ".";
   }

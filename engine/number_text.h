@@ -92,8 +92,8 @@ class CalcValue {
   bool IsNothing() const;
   bool IsNumber() const;
   bool IsText() const;
-  double number() const;             // requires IsNumber()
-  const std::string& text() const;   // requires IsText()
+  double number() const;            // requires IsNumber()
+  const std::string& text() const;  // requires IsText()
 
   friend bool operator==(const CalcValue&, const CalcValue&) = default;
 

@@ -27,12 +27,24 @@ struct Press {
 
 void Apply(CalculatorEngine& engine, const Press& press) {
   switch (press.key) {
-    case Key::kDigit: engine.PressDigit(press.caption); break;
-    case Key::kDecimal: engine.PressDecimal(); break;
-    case Key::kOperator: engine.PressOperator(press.caption); break;
-    case Key::kPercent: engine.PressPercent(); break;
-    case Key::kCancelEntry: engine.PressCancelEntry(); break;
-    case Key::kCancel: engine.PressCancel(); break;
+    case Key::kDigit:
+      engine.PressDigit(press.caption);
+      break;
+    case Key::kDecimal:
+      engine.PressDecimal();
+      break;
+    case Key::kOperator:
+      engine.PressOperator(press.caption);
+      break;
+    case Key::kPercent:
+      engine.PressPercent();
+      break;
+    case Key::kCancelEntry:
+      engine.PressCancelEntry();
+      break;
+    case Key::kCancel:
+      engine.PressCancel();
+      break;
   }
 }
 
@@ -46,7 +58,7 @@ CalculatorEngine MakeEngine(quivolex::SeparatorSource separator = PointSeparator
 // A fixed pseudo-random sequence: about half digits, then operators, decimal, percent, CE, C.
 std::vector<Press> MixedSequence() {
   static constexpr std::array<std::string_view, 10> kDigits = {"0", "1", "2", "3", "4",
-                                                                "5", "6", "7", "8", "9"};
+                                                               "5", "6", "7", "8", "9"};
   static constexpr std::array<std::string_view, 5> kOperators = {"+", "-", "X", "/", "="};
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> percent(0, 99);

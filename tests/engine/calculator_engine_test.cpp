@@ -12,8 +12,8 @@
 
 #include "engine/calculator_engine.h"
 
-using quivolex::CalcValue;
 using quivolex::CalculatorEngine;
+using quivolex::CalcValue;
 using quivolex::LastInputKind;
 
 namespace {
@@ -95,25 +95,32 @@ QString Describe(const CalcValue& value) {
 
 QString Describe(LastInputKind kind) {
   switch (kind) {
-    case LastInputKind::NONE: return "NONE";
-    case LastInputKind::NUMS: return "NUMS";
-    case LastInputKind::NEG: return "NEG";
-    case LastInputKind::OPS: return "OPS";
-    case LastInputKind::CE: return "CE";
+    case LastInputKind::NONE:
+      return "NONE";
+    case LastInputKind::NUMS:
+      return "NUMS";
+    case LastInputKind::NEG:
+      return "NEG";
+    case LastInputKind::OPS:
+      return "OPS";
+    case LastInputKind::CE:
+      return "CE";
   }
   return "?";
 }
 
 // The whole state, as one comparable text.
-QString State(const CalculatorEngine& engine) {
+QString StateText(const QString& display, bool decimal, int count, const QString& last,
+                  const QString& pending, const QString& accumulator, const QString& operand) {
   return QString("display %1 | decimal %2 | count %3 | last %4 | pending '%5' | acc %6 | op %7")
-      .arg(Q(engine.DisplayText()))
-      .arg(engine.DecimalEntered() ? "true" : "false")
-      .arg(engine.OperandCount())
-      .arg(Describe(engine.LastInput()))
-      .arg(Q(engine.PendingOperator()))
-      .arg(Describe(engine.Accumulator()))
-      .arg(Describe(engine.Operand()));
+      .arg(display, decimal ? "true" : "false", QString::number(count), last, pending, accumulator,
+           operand);
+}
+
+QString State(const CalculatorEngine& engine) {
+  return StateText(Q(engine.DisplayText()), engine.DecimalEntered(), engine.OperandCount(),
+                   Describe(engine.LastInput()), Q(engine.PendingOperator()),
+                   Describe(engine.Accumulator()), Describe(engine.Operand()));
 }
 
 }  // namespace
@@ -234,7 +241,10 @@ void CalculatorEngineTest::keys_data() {
       {"9*308, +, 9*308, =", "9*308.", {kTooLarge}},
       {"5, X, 1, 0*200, X, 1, 0*200, X", "5E+200", {kTooLarge}},
       {"5, X, 1, 0*200, =, X, 1, 0*200, =", "5E+200", {kTooLarge}},
-      {"-, 1, 0*300, /, 0, decimal, 0*10, 1, =", "-1" "0*300.", {kTooLarge}},
+      {"-, 1, 0*300, /, 0, decimal, 0*10, 1, =",
+       "-1"
+       "0*300.",
+       {kTooLarge}},
       {"5, /, 9*400, =", "5.", {kTooLarge}},
       {"1, 0*308, X, 1, =", "1E+308", {}},
       // Below the smallest double: what IEEE arithmetic gives, read back from the display.
@@ -247,8 +257,7 @@ void CalculatorEngineTest::keys_data() {
   for (const QString& separator : {QString("."), QString(","), QString(kArabicSeparator)}) {
     for (const Row& row : rows) {
       QTest::addRow("%s [%s]", *row.keys ? row.keys : "no key", qPrintable(separator))
-          << row.keys << separator << Expand(row.display).replace(".", separator)
-          << row.messages;
+          << row.keys << separator << Expand(row.display).replace(".", separator) << row.messages;
     }
   }
 }
@@ -269,36 +278,47 @@ void CalculatorEngineTest::state_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("state");
 
-  QTest::newRow("start")
-      << "" << "display 0. | decimal false | count 0 | last NONE | pending ' ' | acc nothing | op nothing";
-  QTest::newRow("a digit")
-      << "5" << "display 5. | decimal false | count 0 | last NUMS | pending ' ' | acc nothing | op nothing";
-  QTest::newRow("the decimal key")
-      << "1, decimal" << "display 1. | decimal true | count 0 | last NUMS | pending ' ' | acc nothing | op nothing";
-  QTest::newRow("the first operand is kept as a text")
-      << "5, +" << "display 5. | decimal false | count 1 | last OPS | pending '+' | acc text 5. | op nothing";
-  QTest::newRow("minus at the start is a sign")
-      << "-" << "display -0. | decimal false | count 0 | last NEG | pending ' ' | acc nothing | op nothing";
-  QTest::newRow("minus after an operator is a sign and keeps the operator")
-      << "5, X, -" << "display - | decimal false | count 1 | last NEG | pending 'X' | acc text 5. | op nothing";
-  QTest::newRow("an evaluation stores a number")
-      << "2, +, 3, +" << "display 5 | decimal false | count 1 | last OPS | pending '+' | acc number 5 | op text 3.";
-  QTest::newRow("equals stores the operand as a number")
-      << "2, +, 3, =, 4, =" << "display 4 | decimal false | count 1 | last OPS | pending '=' | acc number 4 | op text 4.";
-  QTest::newRow("CE clears the entry only")
-      << "5, +, 3, CE" << "display 0. | decimal false | count 1 | last CE | pending '+' | acc text 5. | op nothing";
-  QTest::newRow("C clears everything")
-      << "2, +, 3, =, C" << "display 0. | decimal false | count 0 | last NONE | pending ' ' | acc number 0 | op number 0";
-  QTest::newRow("percent counts an operand")
-      << "5, %" << "display 0.05 | decimal false | count 1 | last OPS | pending '%' | acc nothing | op nothing";
-  QTest::newRow("the count stops at 2")
-      << "2, +, 3, =, 5, %, %" << "display 0.0005 | decimal false | count 2 | last OPS | pending '%' | acc number 5 | op text 3.";
-  QTest::newRow("a refused division keeps the accumulator")
-      << "5, /, 0, =" << "display 5. | decimal false | count 1 | last OPS | pending '=' | acc text 5. | op text 0.";
-  QTest::newRow("a refused evaluation makes an empty accumulator zero")
-      << "5, %, 9*400, X" << "display 0 | decimal false | count 1 | last OPS | pending 'X' | acc number 0 | op text 9*400.";
-  QTest::newRow("a refused percent changes nothing")
-      << "9*400, %" << "display 9*400. | decimal false | count 0 | last NUMS | pending ' ' | acc nothing | op nothing";
+  struct Row {
+    const char* name;
+    const char* keys;
+    const char* display;
+    bool decimal;
+    int count;
+    const char* last;
+    const char* pending;
+    const char* accumulator;
+    const char* operand;
+  };
+  const Row rows[] = {
+      {"start", "", "0.", false, 0, "NONE", " ", "nothing", "nothing"},
+      {"a digit", "5", "5.", false, 0, "NUMS", " ", "nothing", "nothing"},
+      {"the decimal key", "1, decimal", "1.", true, 0, "NUMS", " ", "nothing", "nothing"},
+      {"the first operand is kept as a text", "5, +", "5.", false, 1, "OPS", "+", "text 5.",
+       "nothing"},
+      {"minus at the start is a sign", "-", "-0.", false, 0, "NEG", " ", "nothing", "nothing"},
+      {"minus after an operator is a sign and keeps the operator", "5, X, -", "-", false, 1, "NEG",
+       "X", "text 5.", "nothing"},
+      {"an evaluation stores a number", "2, +, 3, +", "5", false, 1, "OPS", "+", "number 5",
+       "text 3."},
+      {"equals stores the operand as a number", "2, +, 3, =, 4, =", "4", false, 1, "OPS", "=",
+       "number 4", "text 4."},
+      {"CE clears the entry only", "5, +, 3, CE", "0.", false, 1, "CE", "+", "text 5.", "nothing"},
+      {"C clears everything", "2, +, 3, =, C", "0.", false, 0, "NONE", " ", "number 0", "number 0"},
+      {"percent counts an operand", "5, %", "0.05", false, 1, "OPS", "%", "nothing", "nothing"},
+      {"the count stops at 2", "2, +, 3, =, 5, %, %", "0.0005", false, 2, "OPS", "%", "number 5",
+       "text 3."},
+      {"a refused division keeps the accumulator", "5, /, 0, =", "5.", false, 1, "OPS", "=",
+       "text 5.", "text 0."},
+      {"a refused evaluation makes an empty accumulator zero", "5, %, 9*400, X", "0", false, 1,
+       "OPS", "X", "number 0", "text 9*400."},
+      {"a refused percent changes nothing", "9*400, %", "9*400.", false, 0, "NUMS", " ", "nothing",
+       "nothing"},
+  };
+  for (const Row& row : rows) {
+    QTest::newRow(row.name) << row.keys
+                            << Expand(StateText(row.display, row.decimal, row.count, row.last,
+                                                row.pending, row.accumulator, row.operand));
+  }
 }
 
 void CalculatorEngineTest::state() {
@@ -306,17 +326,21 @@ void CalculatorEngineTest::state() {
   QFETCH(QString, state);
   Harness harness(".");
   harness.Press(keys);
-  QCOMPARE(State(harness.engine()), Expand(state));
+  QCOMPARE(State(harness.engine()), state);
 }
 
 void CalculatorEngineTest::messageBeforeDisplayChanges_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("displayAtMessage");
   QTest::addColumn<QString>("displayAfter");
-  QTest::newRow("division by zero") << "5, /, 0, =" << "0." << "5.";
-  QTest::newRow("division by signed zero") << "5, /, -, 0, =" << "-0." << "5.";
-  QTest::newRow("result too large") << "5, X, 1, 0*200, =, X, 1, 0*200, +"
-                                    << Expand("10*200.") << "5E+200";
+  QTest::newRow("division by zero") << "5, /, 0, ="
+                                    << "0."
+                                    << "5.";
+  QTest::newRow("division by signed zero") << "5, /, -, 0, ="
+                                           << "-0."
+                                           << "5.";
+  QTest::newRow("result too large")
+      << "5, X, 1, 0*200, =, X, 1, 0*200, +" << Expand("10*200.") << "5E+200";
 }
 
 void CalculatorEngineTest::messageBeforeDisplayChanges() {
@@ -365,19 +389,24 @@ void CalculatorEngineTest::invalidCaptionThrowsAndChangesNothing() {
 void CalculatorEngineTest::separatorChangesBetweenKeys_data() {
   QTest::addColumn<QString>("keys");
   QTest::addColumn<QString>("display");
-  QTest::newRow("digits after a change: the whole display is the head")
-      << "sep=,, 12, sep=., 3" << "12,3.";
-  QTest::newRow("digits after the fraction began") << "sep=,, 1, decimal, sep=., 5" << "1,5";
+  QTest::newRow("digits after a change: the whole display is the head") << "sep=,, 12, sep=., 3"
+                                                                        << "12,3.";
+  QTest::newRow("digits after the fraction began") << "sep=,, 1, decimal, sep=., 5"
+                                                   << "1,5";
   QTest::newRow("operands in the old separator read as zero")
-      << "sep=,, 1, decimal, 5, +, 2, sep=., =" << "0";
+      << "sep=,, 1, decimal, 5, +, 2, sep=., ="
+      << "0";
   QTest::newRow("a result kept as a number shows in the new separator")
-      << "2, +, 3, +, sep=,, 1, decimal, 5, =" << "6,5";
+      << "2, +, 3, +, sep=,, 1, decimal, 5, ="
+      << "6,5";
   QTest::newRow("C starts afresh") << "sep=,, 12, +, 3, sep=" + QString(kArabicSeparator) + ", C"
                                    << "0" + QString(kArabicSeparator);
   QTest::newRow("an unusable separator falls back to the point")
-      << "sep=,, 1, decimal, 5, sep=, +, 1, decimal, 5, =" << "1.5";
+      << "sep=,, 1, decimal, 5, sep=, +, 1, decimal, 5, ="
+      << "1.5";
   QTest::newRow("a separator holding a digit falls back to the point")
-      << "sep=7, 1, decimal, 5, X, 2, =" << "3";
+      << "sep=7, 1, decimal, 5, X, 2, ="
+      << "3";
 }
 
 void CalculatorEngineTest::separatorChangesBetweenKeys() {

@@ -17,8 +17,7 @@ constexpr int kLongestSequence = 5;
 class Walk {
  public:
   explicit Walk(std::string separator)
-      : separator_(std::move(separator)),
-        start_(log_.Service(), [this] { return separator_; }) {}
+      : separator_(std::move(separator)), start_(log_.Service(), [this] { return separator_; }) {}
   Walk(const Walk&) = delete;
   Walk& operator=(const Walk&) = delete;
 
@@ -76,8 +75,8 @@ class EngineExhaustiveTest : public QObject {
     Walk walk(separator.toStdString());
     const std::string broken = walk.Run();
     QVERIFY2(broken.empty(), broken.c_str());
-    QCOMPARE(walk.presses(), 19L + 19 * 19 + 19 * 19 * 19 + 19 * 19 * 19 * 19 +
-                                 19L * 19 * 19 * 19 * 19);
+    QCOMPARE(walk.presses(),
+             19L + 19 * 19 + 19 * 19 * 19 + 19 * 19 * 19 * 19 + 19L * 19 * 19 * 19 * 19);
   }
 };
 

@@ -94,7 +94,8 @@ void NumberTextTest::textToNumber_data() {
           << InLocale(row.text, separator) << separator << row.number << row.negative;
     }
   }
-  QTest::newRow("twelve comma five") << "12,5" << "," << 12.5 << false;
+  QTest::newRow("twelve comma five") << "12,5"
+                                     << "," << 12.5 << false;
 }
 
 void NumberTextTest::textToNumber() {
@@ -123,7 +124,8 @@ void NumberTextTest::textToNumberRejects_data() {
   QTest::newRow("two separators") << "5.." << dot << Failure::kConversion;
   QTest::newRow("double sign") << "--5" << dot << Failure::kConversion;
   QTest::newRow("other locale's separator") << "1,5" << dot << Failure::kConversion;
-  QTest::newRow("dot in a comma locale") << "1.5" << "," << Failure::kConversion;
+  QTest::newRow("dot in a comma locale") << "1.5"
+                                         << "," << Failure::kConversion;
   QTest::newRow("half of a multi-byte separator")
       << QString("1") + QChar(0x066C) + "5" << kArabicSeparator << Failure::kConversion;
   QTest::newRow("thousands separator") << "1'000" << dot << Failure::kConversion;
@@ -220,9 +222,9 @@ void NumberTextTest::numberToTextRefusesNonFinite() {
 void NumberTextTest::numberToTextReadsBack_data() {
   QTest::addColumn<double>("number");
   QTest::addColumn<QString>("separator");
-  for (const double number : {1.0 / 3, -1e-300, 6.02214076e23, 123.456, 1e-5, -9.99e99,
-                              std::numeric_limits<double>::min(),
-                              std::numeric_limits<double>::denorm_min()}) {
+  for (const double number :
+       {1.0 / 3, -1e-300, 6.02214076e23, 123.456, 1e-5, -9.99e99,
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()}) {
     for (const QString& separator : {QString("."), QString(kArabicSeparator)}) {
       QTest::addRow("%g [%s]", number, qPrintable(separator)) << number << separator;
     }
@@ -248,16 +250,25 @@ void NumberTextTest::fixedTexts() {
 void NumberTextTest::decimalSeparatorText_data() {
   QTest::addColumn<QString>("given");
   QTest::addColumn<QString>("used");
-  QTest::newRow("point") << "." << ".";
-  QTest::newRow("comma") << "," << ",";
+  QTest::newRow("point") << "."
+                         << ".";
+  QTest::newRow("comma") << ","
+                         << ",";
   QTest::newRow("multi-byte") << kArabicSeparator << kArabicSeparator;
-  QTest::newRow("several characters") << "::" << "::";
-  QTest::newRow("empty falls back") << "" << ".";
-  QTest::newRow("digit falls back") << "5" << ".";
-  QTest::newRow("minus falls back") << "-" << ".";
-  QTest::newRow("plus falls back") << "+" << ".";
-  QTest::newRow("exponent letter falls back") << "E" << ".";
-  QTest::newRow("a digit inside falls back") << "a1" << ".";
+  QTest::newRow("several characters") << "::"
+                                      << "::";
+  QTest::newRow("empty falls back") << ""
+                                    << ".";
+  QTest::newRow("digit falls back") << "5"
+                                    << ".";
+  QTest::newRow("minus falls back") << "-"
+                                    << ".";
+  QTest::newRow("plus falls back") << "+"
+                                   << ".";
+  QTest::newRow("exponent letter falls back") << "E"
+                                              << ".";
+  QTest::newRow("a digit inside falls back") << "a1"
+                                             << ".";
 }
 
 void NumberTextTest::decimalSeparatorText() {
@@ -282,7 +293,8 @@ void NumberTextTest::systemDecimalSeparator() {
 void NumberTextTest::systemDecimalSeparatorOfUserLocale_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("separator");
-  QTest::newRow("comma") << "de_DE" << ",";
+  QTest::newRow("comma") << "de_DE"
+                         << ",";
   QTest::newRow("multi-byte") << "ps_AF" << kArabicSeparator;
 }
 

@@ -34,9 +34,8 @@ std::string_view KeyFor(std::uint8_t byte, std::size_t* switch_separator) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::size_t separator_index = 0;
   quivolex::testing::MessageLog log;
-  quivolex::CalculatorEngine engine(log.Service(), [&separator_index] {
-    return std::string(kSeparators[separator_index]);
-  });
+  quivolex::CalculatorEngine engine(
+      log.Service(), [&separator_index] { return std::string(kSeparators[separator_index]); });
   // After a separator switch the display and the captured operands may hold the old one, until
   // C clears them.
   bool stale = false;

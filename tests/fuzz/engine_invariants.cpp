@@ -54,8 +54,8 @@ std::string PressAndCheck(CalculatorEngine& engine, MessageLog& log, std::string
       IsOperatorKey(key) &&
       (engine.OperandCount() == 2 ||
        (engine.OperandCount() == 1 && engine.LastInput() == LastInputKind::NUMS));
-  const bool divides_by_zero = evaluates && engine.PendingOperator() == "/" &&
-                               ReadsAsZero(engine.DisplayText(), separator);
+  const bool divides_by_zero =
+      evaluates && engine.PendingOperator() == "/" && ReadsAsZero(engine.DisplayText(), separator);
 
   log.messages.clear();
   try {
@@ -80,11 +80,11 @@ std::string PressAndCheck(CalculatorEngine& engine, MessageLog& log, std::string
     }
   }
   if (key == "C") {
-    const bool start_state =
-        display == ZeroText(separator) && engine.OperandCount() == 0 &&
-        engine.LastInput() == LastInputKind::NONE && engine.PendingOperator() == " " &&
-        !engine.DecimalEntered() && engine.Accumulator() == CalcValue::Number(0) &&
-        engine.Operand() == CalcValue::Number(0);
+    const bool start_state = display == ZeroText(separator) && engine.OperandCount() == 0 &&
+                             engine.LastInput() == LastInputKind::NONE &&
+                             engine.PendingOperator() == " " && !engine.DecimalEntered() &&
+                             engine.Accumulator() == CalcValue::Number(0) &&
+                             engine.Operand() == CalcValue::Number(0);
     if (!start_state) return "C did not give the start state";
   }
 
@@ -94,8 +94,8 @@ std::string PressAndCheck(CalculatorEngine& engine, MessageLog& log, std::string
     if (text == kDivideByZeroMessage) {
       ++divide_messages;
     } else if (text == kNumberTooLargeMessage) {
-      if (!IsOperatorKey(key) && key != "%") return "\"Number too large\" on a key " +
-                                                    std::string(key);
+      if (!IsOperatorKey(key) && key != "%")
+        return "\"Number too large\" on a key " + std::string(key);
     } else {
       return "an unknown message \"" + text + "\"";
     }

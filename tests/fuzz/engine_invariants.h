@@ -16,8 +16,7 @@ namespace quivolex::testing {
 
 // The nineteen keys of the keypad by their captions; "." stands for the decimal key.
 inline constexpr std::array<std::string_view, 19> kKeys = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".",
-    "+", "-", "X", "/", "=", "%", "C", "CE"};
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "+", "-", "X", "/", "=", "%", "C", "CE"};
 
 // Presses one of kKeys.
 void PressKey(CalculatorEngine& engine, std::string_view key);
