@@ -171,13 +171,15 @@ void MainWindow::WireEvents() {
 }
 
 void MainWindow::Open() {
-  if (!loaded_) {
-    Load();
-    PlaceAndFix();
-    number_[0]->setFocus();
+  if (loaded_) {
+    raise();
+    activateWindow();
+    return;
   }
+  Load();
+  PlaceAndFix();
+  number_[0]->setFocus();
   show();
-  raise();
   activateWindow();
 }
 

@@ -1,0 +1,455 @@
+// The main window on the offscreen platform: its layout and style control by control, the wiring
+// of each key to the engine, the keyboard, the menus and the divide-by-zero box.
+
+#include <QAccessible>
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/about_window.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace quivolex {
+namespace {
+
+using test::ClickKeys;
+using test::FindControl;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QPointer<MainWindow> window_;
+
+  QWidget* Control(const QString& name, int index = -1) const {
+    return FindControl(window_.data(), name, index);
+  }
+  QPushButton* Key(const QString& name, int index = -1) const {
+    return FindControl<QPushButton>(window_.data(), name, index);
+  }
+  DisplayLabel* Readout() const { return FindControl<DisplayLabel>(window_.data(), "Readout"); }
+  QString Display() const { return Readout()->DisplayText(); }
+  QWidget* OpenAbout() const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) return window;
+    }
+    return nullptr;
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
+  }
+
+  void init() {
+    window_ = new MainWindow();
+    window_->Open();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+
+  void cleanup() { test::CloseAllWindows(); }
+
+  void window() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Calculator"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("QUIVOLEX Calculator"));
+    QVERIFY(!window_->windowIcon().isNull());
+    // The client area is 430 x 210 at (204, 210) on the screen, with the menu bar above it.
+    QWidget* client = window_->centralWidget();
+    QCOMPARE(client->size(), QSize(430, 210));
+    QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(204, 210));
+    QCOMPARE(window_->menuBar()->geometry().bottom() + 1, client->y());
+    QVERIFY(window_->menuBar()->height() > 0);
+    // It cannot be resized or maximised; it has a title bar with a close button.
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::FramelessWindowHint));
+  }
+
+  void controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    // Twips / 15, rounded: 5260 twips is 350.67 pixels, so 351.
+    QTest::newRow("Frame1") << "Frame1" << -1 << "" << QRect(0, 0, 430, 4);
+    QTest::newRow("Readout") << "Readout" << -1 << "0." << QRect(8, 10, 413, 33);
+    QTest::newRow("Number 7") << "Number" << 7 << "7" << QRect(9, 54, 70, 32);
+    QTest::newRow("Number 8") << "Number" << 8 << "8" << QRect(85, 54, 70, 32);
+    QTest::newRow("Number 9") << "Number" << 9 << "9" << QRect(164, 54, 70, 32);
+    QTest::newRow("Cancel") << "Cancel" << -1 << "C" << QRect(273, 54, 70, 32);
+    QTest::newRow("CancelEntry") << "CancelEntry" << -1 << "CE" << QRect(351, 54, 70, 32);
+    QTest::newRow("Number 4") << "Number" << 4 << "4" << QRect(8, 91, 70, 32);
+    QTest::newRow("Number 5") << "Number" << 5 << "5" << QRect(86, 91, 70, 32);
+    QTest::newRow("Number 6") << "Number" << 6 << "6" << QRect(164, 91, 70, 32);
+    QTest::newRow("Operator 1") << "Operator" << 1 << "+" << QRect(273, 91, 70, 32);
+    QTest::newRow("Operator 3") << "Operator" << 3 << "-" << QRect(351, 91, 70, 32);
+    QTest::newRow("Number 1") << "Number" << 1 << "1" << QRect(7, 130, 70, 32);
+    QTest::newRow("Number 2") << "Number" << 2 << "2" << QRect(86, 130, 70, 32);
+    QTest::newRow("Number 3") << "Number" << 3 << "3" << QRect(164, 130, 70, 32);
+    QTest::newRow("Operator 2") << "Operator" << 2 << "X" << QRect(272, 130, 70, 32);
+    QTest::newRow("Operator 0") << "Operator" << 0 << "/" << QRect(351, 130, 70, 32);
+    QTest::newRow("Number 0") << "Number" << 0 << "0" << QRect(7, 170, 150, 32);
+    QTest::newRow("Decimal") << "Decimal" << -1 << "." << QRect(164, 170, 70, 32);
+    QTest::newRow("Operator 4") << "Operator" << 4 << "=" << QRect(272, 170, 70, 32);
+    QTest::newRow("Percent") << "Percent" << -1 << "%" << QRect(351, 170, 70, 32);
+  }
+
+  void controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QWidget* control = Control(name, index);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), window_->centralWidget());
+    QCOMPARE(control->geometry(), place);
+    if (auto* key = qobject_cast<QPushButton*>(control)) {
+      QCOMPARE(key->text(), caption);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+      QCOMPARE(label->text(), caption);
+    }
+  }
+
+  void keyStyle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("Number 0") << "Number" << 0 << "Zero";
+    QTest::newRow("Number 1") << "Number" << 1 << "One";
+    QTest::newRow("Number 2") << "Number" << 2 << "Two";
+    QTest::newRow("Number 3") << "Number" << 3 << "Three";
+    QTest::newRow("Number 4") << "Number" << 4 << "Four";
+    QTest::newRow("Number 5") << "Number" << 5 << "Five";
+    QTest::newRow("Number 6") << "Number" << 6 << "Six";
+    QTest::newRow("Number 7") << "Number" << 7 << "Seven";
+    QTest::newRow("Number 8") << "Number" << 8 << "Eight";
+    QTest::newRow("Number 9") << "Number" << 9 << "Nine";
+    QTest::newRow("Operator 0") << "Operator" << 0 << "Divide";
+    QTest::newRow("Operator 1") << "Operator" << 1 << "Plus";
+    QTest::newRow("Operator 2") << "Operator" << 2 << "Multiply";
+    QTest::newRow("Operator 3") << "Operator" << 3 << "Minus";
+    QTest::newRow("Operator 4") << "Operator" << 4 << "Equals";
+    QTest::newRow("Decimal") << "Decimal" << -1 << "Decimal separator";
+    QTest::newRow("Percent") << "Percent" << -1 << "Percent";
+    QTest::newRow("Cancel") << "Cancel" << -1 << "Clear";
+    QTest::newRow("CancelEntry") << "CancelEntry" << -1 << "Clear entry";
+  }
+
+  void keyStyle() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, spoken);
+    QPushButton* key = Key(name, index);
+    QVERIFY(key != nullptr);
+    QCOMPARE(key->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(key->font().pointSizeF(), 14.25);
+    QVERIFY(key->font().bold());
+    // Arial itself, or its metric-compatible stand-in; never a wider fallback.
+    const QString face = QFontInfo(key->font()).family();
+    QVERIFY2(face == QLatin1String("Arial") || face == QLatin1String(kStandInFamily),
+             qPrintable(face));
+    QVERIFY(!key->isDefault());
+    QVERIFY(key->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(key->accessibleName(), spoken);
+  }
+
+  void readoutStyle() {
+    DisplayLabel* readout = Readout();
+    QCOMPARE(readout->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(readout->font().pointSizeF(), 15.75);
+    QVERIFY(!readout->font().bold());
+    QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(!readout->wordWrap());
+    QVERIFY(readout->autoFillBackground());
+    QCOMPARE(readout->palette().color(QPalette::Window), QColor(192, 255, 255));
+    QCOMPARE(readout->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(readout->frameShape(), QFrame::Box);
+    QCOMPARE(readout->frameWidth(), 1);
+    QCOMPARE(readout->focusPolicy(), Qt::NoFocus);
+
+    QWidget* frame = Control("Frame1");
+    QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
+    QVERIFY(qobject_cast<QFrame*>(frame)->frameWidth() > 0);
+  }
+
+  void readoutSpeaksTheDisplay() {
+    ClickKeys(window_, {"1", "2"});
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Readout());
+    QVERIFY(readout != nullptr);
+    QCOMPARE(readout->text(QAccessible::Value), QStringLiteral("12."));
+    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("12."));
+  }
+
+  void controlArrays() {
+    QCOMPARE(window_->findChildren<QPushButton*>("Number").size(), 10);
+    QCOMPARE(window_->findChildren<QPushButton*>("Operator").size(), 5);
+    QCOMPARE(Key("Operator", 3)->text(), QStringLiteral("-"));
+    for (int digit = 0; digit <= 9; ++digit) {
+      QCOMPARE(Key("Number", digit)->text(), QString::number(digit));
+    }
+  }
+
+  // Each key hands its own caption to the engine: the keys before and after it (found by their
+  // captions) make a sum whose result shows which key was pressed.
+  void keyWiring_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("display");
+    for (int digit = 0; digit <= 9; ++digit) {
+      QTest::addRow("Number %d", digit) << QStringList{"1"} << "Number" << digit << QStringList{}
+                                         << QStringLiteral("1%1.").arg(digit);
+    }
+    const QStringList two_equals{"2", "="};
+    QTest::newRow("Operator 0 divides") << QStringList{"8"} << "Operator" << 0 << two_equals << "4";
+    QTest::newRow("Operator 1 adds") << QStringList{"8"} << "Operator" << 1 << two_equals << "10";
+    QTest::newRow("Operator 2 multiplies")
+        << QStringList{"8"} << "Operator" << 2 << two_equals << "16";
+    QTest::newRow("Operator 3 subtracts")
+        << QStringList{"8"} << "Operator" << 3 << two_equals << "6";
+    QTest::newRow("Operator 4 evaluates")
+        << QStringList{"8", "X", "2"} << "Operator" << 4 << QStringList{} << "16";
+    QTest::newRow("Decimal") << QStringList{"1"} << "Decimal" << -1 << QStringList{"5"} << "1.5";
+    QTest::newRow("Percent") << QStringList{"5", "0"} << "Percent" << -1 << QStringList{}
+                             << "0.5";
+    QTest::newRow("CancelEntry keeps the sum")
+        << QStringList{"8", "+", "5"} << "CancelEntry" << -1 << two_equals << "10";
+    QTest::newRow("Cancel clears the sum")
+        << QStringList{"8", "+", "5"} << "Cancel" << -1 << two_equals << "2.";
+  }
+
+  void keyWiring() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QStringList, after);
+    QFETCH(QString, display);
+    ClickKeys(window_, before);
+    QTest::mouseClick(Key(name, index), Qt::LeftButton);
+    ClickKeys(window_, after);
+    QCOMPARE(Display(), display);
+    QCOMPARE(Readout()->text(), display);
+  }
+
+  void cancelSetsTheDecimalCaptionAgain() {
+    QPushButton* decimal = Key("Decimal");
+    QCOMPARE(decimal->text(), QStringLiteral("."));
+    decimal->setText(QStringLiteral("?"));
+    QTest::mouseClick(Key("Cancel"), Qt::LeftButton);
+    QCOMPARE(decimal->text(), QStringLiteral("."));
+  }
+
+  void longDisplayShowsNewestDigits() {
+    const QSize window_size = window_->size();
+    const QRect readout_place = Readout()->geometry();
+    ClickKeys(window_, {"1"});
+    for (int i = 0; i < 60; ++i) ClickKeys(window_, {"5"});
+    ClickKeys(window_, {"."});
+    ClickKeys(window_, {"7"});
+    const QString whole = "1" + QString(60, QLatin1Char('5')) + ".7";
+    QCOMPARE(Display(), whole);
+    const QString shown = Readout()->text();
+    QVERIFY2(shown.startsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("555.7")), qPrintable(shown));
+    QVERIFY(whole.endsWith(shown.mid(1)));
+    QVERIFY(Readout()->fontMetrics().horizontalAdvance(shown) <= Readout()->contentsRect().width());
+    QCOMPARE(Readout()->geometry(), readout_place);
+    QCOMPARE(window_->size(), window_size);
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Readout());
+    QCOMPARE(readout->text(QAccessible::Value), whole);
+  }
+
+  void focusStartsOnZeroAndFollowsTheOrder_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+  }
+
+  void focusStartsOnZeroAndFollowsTheOrder() {
+    QFETCH(bool, backwards);
+    QList<QWidget*> order;
+    for (int digit = 0; digit <= 9; ++digit) order << Key("Number", digit);
+    order << Key("Cancel") << Key("CancelEntry") << Key("Operator", 1) << Key("Operator", 3)
+          << Key("Operator", 2) << Key("Operator", 0) << Key("Operator", 4) << Key("Percent")
+          << Key("Decimal");
+    QCOMPARE(QApplication::focusWidget(), order.first());
+    // Around the whole order and once more onto the start: the focus wraps at both ends.
+    for (int step = 1; step <= order.size(); ++step) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      const int expected = backwards ? (order.size() - step) % order.size() : step % order.size();
+      QCOMPARE(QApplication::focusWidget(), order[expected]);
+    }
+  }
+
+  void spaceAndEnterPressTheFocusedKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+  }
+
+  void spaceAndEnterPressTheFocusedKey() {
+    QFETCH(int, key);
+    // The "0" key has the focus, so this keys a zero before the 5 that follows it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    ClickKeys(window_, {"5"});
+    QCOMPARE(Display(), QStringLiteral("05."));
+    // The click gave the "5" the focus; Tab moves it on to the "6".
+    QCOMPARE(QApplication::focusWidget(), Key("Number", 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(Display(), QStringLiteral("056."));
+  }
+
+  void typedCharactersDoNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("digits") << "0123456789";
+    QTest::newRow("operator signs") << "+-*/X=%";
+    QTest::newRow("separators") << ".,";
+    QTest::newRow("letters of C and CE") << "cCeE";
+  }
+
+  void typedCharactersDoNothing() {
+    QFETCH(QString, typed);
+    ClickKeys(window_, {"4"});
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClicks(window_, typed);
+    QCOMPARE(Display(), QStringLiteral("4."));
+    QVERIFY(OpenAbout() == nullptr);
+    QVERIFY(window_->isVisible());
+  }
+
+  void menus() {
+    const QList<QAction*> bar = window_->menuBar()->actions();
+    QCOMPARE(bar.size(), 2);
+    auto* file = window_->findChild<QMenu*>("file");
+    QVERIFY(file != nullptr);
+    QCOMPARE(bar[0], file->menuAction());
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    QCOMPARE(bar[1]->objectName(), QStringLiteral("about"));
+    QCOMPARE(bar[1]->text(), QStringLiteral("&About"));
+    QVERIFY(bar[1]->shortcut().isEmpty());
+
+    const QList<QAction*> items = file->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->objectName(), QStringLiteral("about1"));
+    QCOMPARE(items[0]->text(), QStringLiteral("&About"));
+    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    QCOMPARE(items[1]->objectName(), QStringLiteral("sep"));
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2]->objectName(), QStringLiteral("exit"));
+    QCOMPARE(items[2]->text(), QStringLiteral("E&xit"));
+    QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+  }
+
+  void aboutCommands_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+A") << "ctrl+a";
+    QTest::newRow("Alt+A on the menu bar") << "alt+a";
+    QTest::newRow("Alt+F, then A") << "alt+f a";
+    QTest::newRow("File > About chosen") << "about1";
+    QTest::newRow("About chosen on the menu bar") << "about";
+  }
+
+  void aboutCommands() {
+    QFETCH(QString, how);
+    if (how == QLatin1String("ctrl+a")) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    } else if (how == QLatin1String("alt+a")) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    } else if (how == QLatin1String("alt+f a")) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+      QTRY_COMPARE(QApplication::activePopupWidget(), window_->findChild<QMenu*>("file"));
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+    } else {
+      window_->findChild<QAction*>(how)->trigger();
+    }
+    QTRY_VERIFY(OpenAbout() != nullptr);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Display(), QStringLiteral("0."));
+  }
+
+  void exitCommands_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Ctrl+X") << "ctrl+x";
+    QTest::newRow("Alt+F, then X") << "alt+f x";
+    QTest::newRow("Exit chosen") << "exit";
+    QTest::newRow("close request") << "close";
+  }
+
+  void exitCommands() {
+    QFETCH(QString, how);
+    ClickKeys(window_, {"4"});
+    if (how == QLatin1String("ctrl+x")) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    } else if (how == QLatin1String("alt+f x")) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+      QTRY_COMPARE(QApplication::activePopupWidget(), window_->findChild<QMenu*>("file"));
+      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
+    } else if (how == QLatin1String("exit")) {
+      window_->findChild<QAction*>("exit")->trigger();
+    } else {
+      window_->windowHandle()->close();
+    }
+    // Closed and destroyed, with its engine.
+    QTRY_VERIFY(window_.isNull());
+    QVERIFY(OpenAbout() == nullptr);
+  }
+
+  void divideByZeroBoxStandsOverTheUnchangedDisplay() {
+    window_->findChild<QAction*>("about")->trigger();
+    QWidget* about = OpenAbout();
+    QVERIFY(about != nullptr);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    ClickKeys(window_, {"5", "/", "0"});
+
+    bool answered = false;
+    test::AnswerNextModal([&](QWidget* modal) {
+      answered = true;
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->text(), QStringLiteral("Can't divide by zero"));
+      QCOMPARE(box->windowTitle(), QStringLiteral("Calculator"));
+      QCOMPARE(box->icon(), QMessageBox::Warning);
+      QCOMPARE(box->buttons().size(), 1);
+      QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+      QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+      QCOMPARE(Display(), QStringLiteral("0."));
+      // Neither window takes input while it stands.
+      test::ClickThroughWindow(Key("Number", 7));
+      test::ClickThroughWindow(about->findChild<QPushButton*>("cmdOk"));
+      QCOMPARE(Display(), QStringLiteral("0."));
+      QVERIFY(about->isVisible());
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(Key("Operator", 4), Qt::LeftButton);
+    QVERIFY(answered);
+    QCOMPARE(Display(), QStringLiteral("5."));
+    // The calculation goes on: "=" became pending.
+    ClickKeys(window_, {"2", "="});
+    QCOMPARE(Display(), QStringLiteral("2"));
+  }
+};
+
+}  // namespace
+}  // namespace quivolex
+
+QTEST_MAIN(quivolex::MainWindowTest)
+#include "main_window_test.moc"
