@@ -19,9 +19,17 @@ if [ "${1:-}" = --on-display ]; then
   LC_ALL=C.UTF-8 "$program" >"$log" 2>&1 &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true; rm -f "$log"' EXIT
-  if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
+  # The main window follows the two-second splash.
+  window=""
+  for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
     cat "$log" >&2
-    echo "take-screenshot: no window titled '$title' appeared within 30 s" >&2
+    echo "take-screenshot: no window titled '$title' appeared" >&2
     exit 1
   fi
   # Give the window manager and the program a moment to place and paint the window.

@@ -157,14 +157,19 @@ program_starts_on_display() {
   log=$(mktemp)
   "$stage/usr/bin/$program" >"$log" 2>&1 &
   local pid=$!
-  local window
   # The splash stands for two seconds before the main window opens.
-  if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$main_window_title\$" | head -n 1); then
+  local window="" tries
+  for tries in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; fail "the installed program ended without a main window"; }
+    window=$(xdotool search --onlyvisible --name "^$main_window_title\$" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
     kill "$pid" 2>/dev/null || true
     cat "$log" >&2
-    fail "the installed program showed no window titled '$main_window_title' within 30 s"
+    fail "the installed program showed no window titled '$main_window_title' within $((tries / 10)) s"
   fi
-  kill -0 "$pid" 2>/dev/null || fail "the installed program ended after showing its window"
 
   # X11 shells match the window to its desktop entry by the class in WM_CLASS.
   local wm_class startup_wm_class
