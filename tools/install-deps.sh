@@ -9,7 +9,7 @@ build_packages=(
   fonts-liberation
 )
 test_packages=(
-  clang libclang-rt-14-dev libbenchmark-dev
+  clang libclang-rt-14-dev libbenchmark-dev locales
   xvfb openbox x11-utils xdotool imagemagick
   at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream dpkg-dev file
