@@ -56,6 +56,10 @@ check_installed_files() {
 
   [ -x "$stage/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
   file -b "$stage/usr/bin/$program" | grep -q '^ELF' || fail "usr/bin/$program is not an ELF program"
+  # An installed program looks for its libraries in the system's directories only.
+  if readelf -d "$stage/usr/bin/$program" | grep -E '\((RPATH|RUNPATH)\)'; then
+    fail "usr/bin/$program carries a library search path"
+  fi
 
   # Each icon is a PNG of exactly the size its theme directory announces.
   local size icon description
