@@ -29,18 +29,24 @@ struct LabelSpec {
 
 // Labels wrap at word boundaries within their width and take no focus.
 constexpr LabelSpec kLabels[] = {
-    {"Label1", {1800, 240, 2625, 495}, "QUIVOLEX Calculator   Version 1.3 For Windows 95",
+    {"Label1",
+     {1800, 240, 2625, 495},
+     "QUIVOLEX Calculator   Version 1.3 For Windows 95",
      LabelFont::kTitle},
     {"Label3", {1800, 855, 2895, 255}, "Freeware for home and office.", LabelFont::kStandard},
     {"Label5", {1800, 1320, 2535, 255}, "E-mail  : calc@example.com", LabelFont::kStandard},
-    {"Label6", {1800, 1560, 4425, 375}, "URL    : https://www.example.com/calculator/",
+    {"Label6",
+     {1800, 1560, 4425, 375},
+     "URL    : https://www.example.com/calculator/",
      LabelFont::kStandard},
     {"Label2", {1800, 2040, 1935, 255}, "One of the desk tools:", LabelFont::kStandard},
     {"Label9", {2295, 2400, 2100, 270}, "QUIVOLEX Desk Set", LabelFont::kBoxLine},
     {"Label4", {2565, 2640, 1830, 315}, "Calculator v1.3", LabelFont::kBoxLine},
     {"Label8", {1800, 3480, 975, 255}, "WARNING:", LabelFont::kWarningHeading},
-    {"Label7", {1800, 3720, 2775, 495},
-     "Copyright law protects this program: do not sell or alter it.", LabelFont::kStandard},
+    {"Label7",
+     {1800, 3720, 2775, 495},
+     "Copyright law protects this program: do not sell or alter it.",
+     LabelFont::kStandard},
 };
 
 struct LineSpec {
@@ -153,7 +159,8 @@ void AboutWindow::CentreOnScreen() {
   // The outer rectangle (frame and title bar included) goes to the middle of the screen; the
   // halves are computed in single precision, in twips, and rounded to pixels when placed.
   const QMargins frame = OuterFrameMargins(this);
-  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
   const QRect screen_area = screen->geometry();
   const int outer_width = PixelsToTwips(width() + frame.left() + frame.right());
   const int outer_height = PixelsToTwips(height() + frame.top() + frame.bottom());

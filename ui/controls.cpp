@@ -141,7 +141,8 @@ void DisplayLabel::ShowFittedText() {
   // the left, so that an ellipsis never touches the border.
   const QFontMetrics metrics = fontMetrics();
   const int indent_width =
-      indent() >= 0 ? indent() : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+      indent() >= 0 ? indent()
+                    : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
   const int room = contentsRect().width() - 2 * margin() - 2 * indent_width;
   setText(metrics.elidedText(display_text_, Qt::ElideLeft, std::max(room, 0)));
 }

@@ -26,8 +26,7 @@ bool IsOpenProgramWindow(const QWidget* widget) {
 
 }  // namespace
 
-ProgramLife::ProgramLife(std::function<void()> end_program)
-    : end_program_(std::move(end_program)) {
+ProgramLife::ProgramLife(std::function<void()> end_program) : end_program_(std::move(end_program)) {
   // The rule below replaces Qt's, which would not count the About window and would end the
   // program in the moment between the splash closing and the main window opening.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -69,6 +68,7 @@ void ProgramLife::OnSplashPresented() {
   backstop_timer_.stop();
   pause_clock_.start();
   pause_timer_.start(kSplashPause);
+  emit PauseBegan();
 }
 
 void ProgramLife::OnBackstop() { OnSplashPresented(); }

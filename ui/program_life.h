@@ -47,6 +47,10 @@ class ProgramLife : public QObject {
   SplashWindow* Splash() const;
   MainWindow* Main() const;
 
+ signals:
+  // The splash was presented and its pause has begun; emitted once.
+  void PauseBegan();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

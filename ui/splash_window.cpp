@@ -1,10 +1,10 @@
 #include "ui/splash_window.h"
 
+#include <qdrawutil.h>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QWindow>
-#include <qdrawutil.h>
 
 #include "ui/controls.h"
 #include "ui/native_window.h"

@@ -213,7 +213,7 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("display");
     for (int digit = 0; digit <= 9; ++digit) {
       QTest::addRow("Number %d", digit) << QStringList{"1"} << "Number" << digit << QStringList{}
-                                         << QStringLiteral("1%1.").arg(digit);
+                                        << QStringLiteral("1%1.").arg(digit);
     }
     const QStringList two_equals{"2", "="};
     QTest::newRow("Operator 0 divides") << QStringList{"8"} << "Operator" << 0 << two_equals << "4";
@@ -225,8 +225,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("Operator 4 evaluates")
         << QStringList{"8", "X", "2"} << "Operator" << 4 << QStringList{} << "16";
     QTest::newRow("Decimal") << QStringList{"1"} << "Decimal" << -1 << QStringList{"5"} << "1.5";
-    QTest::newRow("Percent") << QStringList{"5", "0"} << "Percent" << -1 << QStringList{}
-                             << "0.5";
+    QTest::newRow("Percent") << QStringList{"5", "0"} << "Percent" << -1 << QStringList{} << "0.5";
     QTest::newRow("CancelEntry keeps the sum")
         << QStringList{"8", "+", "5"} << "CancelEntry" << -1 << two_equals << "10";
     QTest::newRow("Cancel clears the sum")

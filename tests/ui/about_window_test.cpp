@@ -1,0 +1,322 @@
+// The About window on the offscreen platform (an 800 x 600 screen that draws window frames): its
+// layout and style control by control, its centring, bringing it forward, and every way to close
+// it.
+
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/about_window.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace quivolex {
+namespace {
+
+using test::FindControl;
+
+// The About windows that are open.
+QList<QWidget*> OpenAboutWindows() {
+  QList<QWidget*> found;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) found << window;
+  }
+  return found;
+}
+
+// How far the outer rectangle is from the middle of the screen, across and down.
+QPoint OffCentre(const QWidget* window) {
+  const QRect outer = window->frameGeometry();
+  const QRect screen = window->screen()->geometry();
+  const int left = outer.left() - screen.left();
+  const int right = screen.right() - outer.right();
+  const int top = outer.top() - screen.top();
+  const int bottom = screen.bottom() - outer.bottom();
+  return QPoint(left - right, top - bottom);
+}
+
+class AboutWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QPointer<AboutWindow> about_;
+
+  QWidget* Control(const QString& name, int index = -1) const {
+    return FindControl(about_.data(), name, index);
+  }
+
+  void OpenAbout() {
+    about_ = new AboutWindow();
+    about_->Open();
+    QVERIFY(QTest::qWaitForWindowActive(about_));
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
+  }
+
+  void cleanup() { test::CloseAllWindows(); }
+
+  void window() {
+    OpenAbout();
+    QCOMPARE(about_->objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about_->windowTitle(), QStringLiteral("QUIVOLEX Calculator v1.3"));
+    QCOMPARE(about_->size(), QSize(420, 285));
+    QCOMPARE(about_->minimumSize(), about_->maximumSize());
+    QVERIFY(about_->parentWidget() == nullptr);
+    QVERIFY(!about_->isModal());
+    QCOMPARE(about_->windowModality(), Qt::NonModal);
+    QVERIFY(!about_->windowIcon().isNull());
+    const Qt::WindowFlags flags = about_->windowFlags();
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(about_->testAttribute(Qt::WA_DeleteOnClose));
+  }
+
+  void controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Me") << "Me" << -1 << QRect(8, 16, 98, 201);
+    QTest::newRow("Label1") << "Label1" << -1 << QRect(120, 16, 175, 33);
+    QTest::newRow("Label3") << "Label3" << -1 << QRect(120, 57, 193, 17);
+    QTest::newRow("Label5") << "Label5" << -1 << QRect(120, 88, 169, 17);
+    QTest::newRow("Label6") << "Label6" << -1 << QRect(120, 104, 295, 25);
+    QTest::newRow("Label2") << "Label2" << -1 << QRect(120, 136, 129, 17);
+    QTest::newRow("Label9") << "Label9" << -1 << QRect(153, 160, 140, 18);
+    QTest::newRow("Label4") << "Label4" << -1 << QRect(171, 176, 122, 21);
+    QTest::newRow("Label8") << "Label8" << -1 << QRect(120, 232, 65, 17);
+    QTest::newRow("Label7") << "Label7" << -1 << QRect(120, 248, 185, 33);
+    QTest::newRow("cmdOk") << "cmdOk" << -1 << QRect(328, 248, 81, 25);
+    // Lines: both end points drawn; Line1 is two pixels thick.
+    QTest::newRow("Line2") << "Line2" << -1 << QRect(120, 152, 193, 1);
+    QTest::newRow("Line3") << "Line3" << -1 << QRect(120, 200, 193, 1);
+    QTest::newRow("Line4 0") << "Line4" << 0 << QRect(120, 152, 1, 49);
+    QTest::newRow("Line4 1") << "Line4" << 1 << QRect(312, 152, 1, 49);
+    QTest::newRow("Line1") << "Line1" << -1 << QRect(120, 216, 289, 2);
+  }
+
+  void controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QRect, place);
+    OpenAbout();
+    QWidget* control = Control(name, index);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), about_.data());
+    QCOMPARE(control->geometry(), place);
+  }
+
+  void labelStyle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");  // the whole text, or its fixed beginning ending in "..."
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("blue");
+    const QString sans = "MS Sans Serif";
+    QTest::newRow("Label1") << "Label1"
+                            << "QUIVOLEX Calculator   Version 1.3 For Windows 95"
+                            << "Arial" << 9.0 << false << false;
+    QTest::newRow("Label3") << "Label3"
+                            << "..." << sans << 8.25 << false << false;
+    QTest::newRow("Label5") << "Label5"
+                            << "E-mail  : ..." << sans << 8.25 << false << false;
+    QTest::newRow("Label6") << "Label6"
+                            << "URL    : ..." << sans << 8.25 << false << false;
+    QTest::newRow("Label2") << "Label2"
+                            << "..." << sans << 8.25 << false << false;
+    QTest::newRow("Label9") << "Label9"
+                            << "..." << sans << 9.75 << false << true;
+    QTest::newRow("Label4") << "Label4"
+                            << "Calculator v1.3" << sans << 9.75 << false << true;
+    QTest::newRow("Label8") << "Label8"
+                            << "WARNING:" << sans << 8.25 << true << false;
+    QTest::newRow("Label7") << "Label7"
+                            << "..." << sans << 8.25 << false << false;
+  }
+
+  void labelStyle() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, blue);
+    OpenAbout();
+    auto* label = qobject_cast<QLabel*>(Control(name));
+    QVERIFY(label != nullptr);
+    if (text.endsWith(QLatin1String("..."))) {
+      text.chop(3);
+      QVERIFY(label->text().startsWith(text));
+      QVERIFY(label->text().size() > text.size());
+    } else {
+      QCOMPARE(label->text(), text);
+    }
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(label->font().bold(), bold);
+    // Arial and MS Sans Serif, or Liberation Sans in their place: never the wider DejaVu Sans.
+    const QString face = QFontInfo(label->font()).family();
+    QVERIFY2(face == family || face == QLatin1String(kStandInFamily), qPrintable(face));
+    QCOMPARE(label->palette().color(QPalette::WindowText),
+             blue ? QColor(0, 0, 255) : about_->palette().color(QPalette::WindowText));
+    QVERIFY(label->wordWrap());
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(label->frameShape(), QFrame::NoFrame);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    // Each text fits its label: it needs no more lines than the label's height holds.
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                           Qt::TextWordWrap, label->text());
+    QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+  }
+
+  void contactsUseAnExampleDomain() {
+    OpenAbout();
+    const QString email = qobject_cast<QLabel*>(Control("Label5"))->text();
+    const QString web = qobject_cast<QLabel*>(Control("Label6"))->text();
+    QVERIFY2(email.endsWith(QLatin1String("@example.com")), qPrintable(email));
+    QVERIFY2(web.contains(QLatin1String("example.com")), qPrintable(web));
+  }
+
+  void linesAndPicture() {
+    OpenAbout();
+    for (const auto& [name, index] :
+         {std::pair{"Line2", -1}, {"Line3", -1}, {"Line4", 0}, {"Line4", 1}}) {
+      auto* line = qobject_cast<LineControl*>(Control(name, index));
+      QVERIFY(line != nullptr);
+      QCOMPARE(line->Thickness(), 1);
+      QCOMPARE(line->Color(), about_->palette().color(QPalette::WindowText));
+    }
+    auto* rule = qobject_cast<LineControl*>(Control("Line1"));
+    QCOMPARE(rule->Thickness(), 2);
+    QCOMPARE(rule->Color(), QColor(Qt::black));
+
+    auto* me = qobject_cast<PictureBox*>(Control("Me"));
+    QVERIFY(me != nullptr);
+    QCOMPARE(me->Picture().size(), QSize(85, 120));
+    QCOMPARE(me->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(me->frameShape(), QFrame::Box);
+    // The picture is drawn from the top-left corner inside the border; black shows below it
+    // and to its right.
+    const QImage drawn = me->grab().toImage();
+    QCOMPARE(drawn.pixelColor(1, 1), me->Picture().toImage().pixelColor(0, 0));
+    QCOMPARE(drawn.pixelColor(me->width() - 3, me->height() - 3), QColor(Qt::black));
+  }
+
+  void okIsDefaultAndTakesTheFocusFirst() {
+    OpenAbout();
+    auto* ok = qobject_cast<QPushButton*>(Control("cmdOk"));
+    QCOMPARE(ok->text(), QStringLiteral("O&k"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Control("Me"));
+    QTest::keyClick(Control("Me"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+  }
+
+  void opensCentredOnTheScreen() {
+    OpenAbout();
+    // The offscreen platform draws a frame: centring the client area alone would be off.
+    QVERIFY(about_->frameGeometry() != about_->geometry());
+    const QPoint off = OffCentre(about_);
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(QStringLiteral("off by %1, %2").arg(off.x()).arg(off.y())));
+  }
+
+  void closeAndReopenCentresAgain() {
+    OpenAbout();
+    about_->move(10, 20);
+    QTRY_COMPARE(about_->frameGeometry().topLeft(), QPoint(10, 20));
+    about_->close();
+    QTRY_VERIFY(about_.isNull());
+    OpenAbout();
+    const QPoint off = OffCentre(about_);
+    QVERIFY(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1);
+  }
+
+  void aboutAgainBringsItForwardWhereItStands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("File > About") << "about1";
+    QTest::newRow("About on the menu bar") << "about";
+  }
+
+  void aboutAgainBringsItForwardWhereItStands() {
+    QFETCH(QString, command);
+    QPointer<MainWindow> main_window = new MainWindow();
+    main_window->Open();
+    QVERIFY(QTest::qWaitForWindowActive(main_window));
+    main_window->findChild<QAction*>("about1")->trigger();
+    QCOMPARE(OpenAboutWindows().size(), 1);
+    QWidget* about = OpenAboutWindows().first();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    about->move(30, 40);
+    QTRY_COMPARE(about->frameGeometry().topLeft(), QPoint(30, 40));
+
+    // The calculator stays usable while it is open.
+    main_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_window));
+    test::ClickKeys(main_window, {"7"});
+    QCOMPARE(FindControl<DisplayLabel>(main_window.data(), "Readout")->DisplayText(),
+             QStringLiteral("7."));
+
+    main_window->findChild<QAction*>(command)->trigger();
+    QCOMPARE(OpenAboutWindows(), QList<QWidget*>{about});
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QCOMPARE(about->frameGeometry().topLeft(), QPoint(30, 40));
+  }
+
+  void closes_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK clicked") << "click";
+    QTest::newRow("Enter on OK") << "enter ok";
+    QTest::newRow("Enter on the picture") << "enter picture";
+    QTest::newRow("Esc on OK") << "esc ok";
+    QTest::newRow("Esc on the picture") << "esc picture";
+    QTest::newRow("Alt+K") << "alt+k";
+    QTest::newRow("close button") << "close";
+  }
+
+  void closes() {
+    QFETCH(QString, how);
+    OpenAbout();
+    QWidget* ok = Control("cmdOk");
+    QWidget* picture = Control("Me");
+    if (how.endsWith(QLatin1String("picture"))) {
+      picture->setFocus();
+      QCOMPARE(QApplication::focusWidget(), picture);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (how == QLatin1String("click")) {
+      QTest::mouseClick(ok, Qt::LeftButton);
+    } else if (how.startsWith(QLatin1String("enter"))) {
+      QTest::keyClick(focus, Qt::Key_Return);
+    } else if (how.startsWith(QLatin1String("esc"))) {
+      QTest::keyClick(focus, Qt::Key_Escape);
+    } else if (how == QLatin1String("alt+k")) {
+      QTest::keyClick(focus, Qt::Key_K, Qt::AltModifier);
+    } else {
+      about_->windowHandle()->close();
+    }
+    // Closed and destroyed.
+    QTRY_VERIFY(about_.isNull());
+    QVERIFY(OpenAboutWindows().isEmpty());
+  }
+};
+
+}  // namespace
+}  // namespace quivolex
+
+QTEST_MAIN(quivolex::AboutWindowTest)
+#include "about_window_test.moc"

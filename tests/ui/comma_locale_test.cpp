@@ -1,0 +1,58 @@
+// The main window in a user locale whose decimal separator is a comma (run under
+// LANG=de_DE.UTF-8, which Qt reads itself; no system locale needs to be installed).
+
+#include <QLocale>
+#include <QTest>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace quivolex {
+namespace {
+
+using test::ClickKeys;
+using test::FindControl;
+
+class CommaLocaleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+  }
+
+  void cleanup() { test::CloseAllWindows(); }
+
+  void displayAndDecimalKeyUseTheComma_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("at start") << QStringList{} << "0,";
+    QTest::newRow("keyed fraction") << QStringList{"1", ",", "5"} << "1,5";
+    QTest::newRow("decimal key first") << QStringList{",", "2", "5"} << "0,25";
+    QTest::newRow("result") << QStringList{"1", ",", "5", "+", "1", "="} << "2,5";
+    QTest::newRow("percent") << QStringList{"5", "%"} << "0,05";
+    QTest::newRow("after C") << QStringList{"7", ",", "C"} << "0,";
+  }
+
+  void displayAndDecimalKeyUseTheComma() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, display);
+    auto* window = new MainWindow();
+    window->Open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* decimal = FindControl<QPushButton>(window, "Decimal");
+    QCOMPARE(decimal->text(), QStringLiteral(","));
+    ClickKeys(window, keys);
+    QCOMPARE(FindControl<DisplayLabel>(window, "Readout")->DisplayText(), display);
+    QCOMPARE(decimal->text(), QStringLiteral(","));
+  }
+};
+
+}  // namespace
+}  // namespace quivolex
+
+QTEST_MAIN(quivolex::CommaLocaleTest)
+#include "comma_locale_test.moc"
