@@ -56,6 +56,7 @@ class RealDisplayTest : public QObject {
   void clicksOnTheKeysComputeOnTheDisplay_data();
   void clicksOnTheKeysComputeOnTheDisplay();
   void aboutOpensCentredWithoutTaskbarEntry();
+  void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void exitWithAboutOpenEndsWhenAboutCloses();
 
  private:
@@ -71,6 +72,8 @@ class RealDisplayTest : public QObject {
   std::optional<QString> DisplayText(const AccessibleNode& frame);
   std::optional<AccessibleNode> Button(const AccessibleNode& below, const QString& name);
   QRect OuterRect(WindowId window);
+  // The client area once it has stayed the same over a short while.
+  QRect SettledClientRect(WindowId window);
 
   QString program_path_;
   QTemporaryDir runtime_dir_;
@@ -90,6 +93,8 @@ void RealDisplayTest::initTestCase() {
 void RealDisplayTest::init() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  // The display texts below are those of a locale whose decimal separator is a point.
+  environment.insert("LC_ALL", "C.UTF-8");
   environment.insert("XDG_RUNTIME_DIR", runtime_dir_.path());
   program_.setProcessEnvironment(environment);
   program_.setProcessChannelMode(QProcess::MergedChannels);
@@ -160,6 +165,17 @@ QRect RealDisplayTest::OuterRect(WindowId window) {
   return x_.ClientRect(window).marginsAdded(extents.value_or(QMargins()));
 }
 
+QRect RealDisplayTest::SettledClientRect(WindowId window) {
+  QRect settled;
+  WaitUntil([&] {
+    const QRect before = x_.ClientRect(window);
+    QTest::qWait(200);
+    settled = x_.ClientRect(window);
+    return settled == before;
+  });
+  return settled;
+}
+
 void RealDisplayTest::splashGivesWayToMainWindow() {
   WindowId splash = 0;
   QVERIFY2(WaitUntil([&] {
@@ -219,7 +235,7 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay_data() {
   QTest::addColumn<QStringList>("displays");
   QTest::newRow("twelve plus three equals fifteen")
       << QStringList{"One", "Two", "Plus", "Three", "Equals"}
-      << QStringList{"1", "12", "12", "3", "15"};
+      << QStringList{"1.", "12.", "12.", "3.", "15"};
 }
 
 void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
@@ -277,6 +293,34 @@ void RealDisplayTest::aboutOpensCentredWithoutTaskbarEntry() {
                             .arg(bottom);
   QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1, qPrintable(where));
   QVERIFY(x_.Viewable(main));
+}
+
+void RealDisplayTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(PressKeys(main, "ctrl+a"));
+  const WindowId about = WaitForWindow(kAboutTitle);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window");
+  const QRect centred = SettledClientRect(about);
+
+  // The user moves the window, then minimises it from its title bar (the window manager offers
+  // that button whatever the window asks for); without a taskbar entry, only About brings it back.
+  QVERIFY(Xdotool({"windowmove", QString::number(about), "40", "60"}));
+  QVERIFY2(WaitUntil([&] { return x_.ClientRect(about) != centred; }), "the window did not move");
+  const QRect moved = SettledClientRect(about);
+  QVERIFY(Xdotool({"windowminimize", QString::number(about)}));
+  QVERIFY2(WaitUntil([&] { return !x_.Viewable(about); }), "the window did not minimise");
+
+  QVERIFY(PressKeys(main, "ctrl+a"));
+  QVERIFY2(WaitUntil([&] { return x_.Viewable(about) || !ProgramRunning(); }),
+           qPrintable("About again left the open About window hidden; its state: " +
+                      x_.WindowState(about).join(' ')));
+  QCOMPARE(SettledClientRect(about), moved);
+  int about_windows = 0;
+  for (const WindowId window : x_.ViewableWindowsOf(program_.processId())) {
+    if (x_.Title(window) == kAboutTitle) ++about_windows;
+  }
+  QCOMPARE(about_windows, 1);
 }
 
 void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
