@@ -249,8 +249,9 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
            qPrintable("display at start: " + shown.value_or("(none)")));
 
   for (int i = 0; i < keys.size(); ++i) {
-    const auto key = Button(*frame, keys[i]);
-    QVERIFY2(key, qPrintable("no key named " + keys[i]));
+    std::optional<AccessibleNode> key;
+    QVERIFY2(WaitUntil([&] { return (key = Button(*frame, keys[i])).has_value(); }),
+             qPrintable("no key named " + keys[i]));
     const QPoint centre = atspi_.Extents(*key).center();
     QVERIFY(Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()),
                      "click", "1"}));
