@@ -6,7 +6,7 @@ namespace quivolex {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 32}) {
     icon.addFile(QStringLiteral(":/quivolex/icon-%1.png").arg(size), QSize(size, size));
   }
   return icon;

@@ -8,7 +8,8 @@
 
 namespace quivolex {
 
-// The program icon: its 16 and 32 pixel images and the larger ones drawn to match.
+// The program icon, as the windows carry it: its 16 and 32 pixel images. (The larger images
+// drawn to match are for the desktop's icon theme only and are not compiled in.)
 QIcon ProgramIcon();
 // The splash window's bitmap, 265 x 129 in 256 colours.
 QPixmap SplashBitmap();

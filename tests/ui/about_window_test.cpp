@@ -74,7 +74,7 @@ class AboutWindowTest : public QObject {
     QVERIFY(about_->parentWidget() == nullptr);
     QVERIFY(!about_->isModal());
     QCOMPARE(about_->windowModality(), Qt::NonModal);
-    QVERIFY(!about_->windowIcon().isNull());
+    QCOMPARE(about_->windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     const Qt::WindowFlags flags = about_->windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);

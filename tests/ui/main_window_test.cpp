@@ -63,7 +63,7 @@ class MainWindowTest : public QObject {
   void window() {
     QCOMPARE(window_->objectName(), QStringLiteral("Calculator"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("QUIVOLEX Calculator"));
-    QVERIFY(!window_->windowIcon().isNull());
+    QCOMPARE(window_->windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     // The client area is 430 x 210 at (204, 210) on the screen, with the menu bar above it.
     QWidget* client = window_->centralWidget();
     QCOMPARE(client->size(), QSize(430, 210));

@@ -227,8 +227,13 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(about.size(), QSize(85, 120));
     QVERIFY(!about.hasAlphaChannel());
     QVERIFY(about.depth() >= 24);
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32}) {
       const QImage icon(QStringLiteral(":/quivolex/icon-%1.png").arg(size));
+      QCOMPARE(icon.size(), QSize(size, size));
+    }
+    // The larger images drawn to match, for the desktop's icon theme.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+      const QImage icon(QStringLiteral(QUIVOLEX_RESOURCES_DIR "/icon-%1.png").arg(size));
       QCOMPARE(icon.size(), QSize(size, size));
       QVERIFY(icon.hasAlphaChannel());
     }
