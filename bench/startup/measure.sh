@@ -27,7 +27,12 @@ while [ $# -gt 0 ]; do
     *) build_dir=$1; shift ;;
   esac
 done
-case "$build_dir" in /*) ;; *) build_dir="$root/$build_dir" ;; esac
+# A relative build directory is taken from the current directory, else from the repository's root.
+if [ -d "$build_dir" ]; then
+  build_dir=$(cd "$build_dir" && pwd)
+elif [ -d "$root/$build_dir" ]; then
+  build_dir=$(cd "$root/$build_dir" && pwd)
+fi
 
 program="$build_dir/ui/quivolex-calculator"
 waiter="$build_dir/bench/startup/startup_waiter"
