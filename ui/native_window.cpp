@@ -101,9 +101,10 @@ QMargins OuterFrameMargins(QWidget* window, std::chrono::milliseconds timeout) {
     const std::vector<std::uint32_t> frame =
         CardinalsOrAtoms(connection, native, extents, XCB_ATOM_CARDINAL);
     if (frame.size() == 4) {
-      // Left, right, top, bottom.
-      return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                      static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+      // Left, right, top, bottom, in device pixels; the windows work in logical ones.
+      const qreal ratio = window->devicePixelRatioF();
+      const auto logical = [ratio](std::uint32_t extent) { return qRound(extent / ratio); };
+      return QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
     }
     if (std::chrono::steady_clock::now() >= deadline) return QMargins();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

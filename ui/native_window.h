@@ -16,10 +16,10 @@ namespace quivolex {
 // every show. Does nothing off X11.
 void KeepOffTaskbar(QWidget* window);
 
-// The frame a window manager puts around the top-level `window` (title bar included), which may
-// not have been shown yet. Creates the native window if needed. On X11 this asks the window
-// manager for the frame extents and waits for the answer up to `timeout`; with no window manager
-// running there is no frame. Elsewhere it is what Qt knows of the window's frame.
+// The frame a window manager puts around the top-level `window` (title bar included), in logical
+// pixels; the window may not have been shown yet. Creates the native window if needed. On X11 this
+// asks the window manager for the frame extents and waits for the answer up to `timeout`; with no
+// window manager running there is no frame. Elsewhere it is what Qt knows of the window's frame.
 QMargins OuterFrameMargins(QWidget* window,
                            std::chrono::milliseconds timeout = std::chrono::milliseconds(200));
 
