@@ -246,6 +246,8 @@ void CalculatorEngineTest::keys_data() {
        "0*300.",
        {kTooLarge}},
       {"5, /, 9*400, =", "5.", {kTooLarge}},
+      // The zero divisor is found before the accumulator, itself too large, is read.
+      {"9*400, /, 0, =", "9*400.", {kDivide}},
       {"1, 0*308, X, 1, =", "1E+308", {}},
       // Below the smallest double: what IEEE arithmetic gives, read back from the display.
       {"decimal, 0*299, 1, /, 1, 0*23, =", "9.88131291682493E-324", {}},
