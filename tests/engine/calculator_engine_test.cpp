@@ -305,6 +305,7 @@ void CalculatorEngineTest::state_data() {
       {"equals stores the operand as a number", "2, +, 3, =, 4, =", "4", false, 1, "OPS", "=",
        "number 4", "text 4."},
       {"CE clears the entry only", "5, +, 3, CE", "0.", false, 1, "CE", "+", "text 5.", "nothing"},
+      {"CE ends a fraction", "1, decimal, 5, CE", "0.", false, 0, "CE", " ", "nothing", "nothing"},
       {"C clears everything", "2, +, 3, =, C", "0.", false, 0, "NONE", " ", "number 0", "number 0"},
       {"percent counts an operand", "5, %", "0.05", false, 1, "OPS", "%", "nothing", "nothing"},
       {"the count stops at 2", "2, +, 3, =, 5, %, %", "0.0005", false, 2, "OPS", "%", "number 5",
