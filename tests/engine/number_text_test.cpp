@@ -2,7 +2,9 @@
 
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -49,10 +51,18 @@ class NumberTextTest : public QObject {
   void systemDecimalSeparator();
   void systemDecimalSeparatorOfUserLocale_data();
   void systemDecimalSeparatorOfUserLocale();
+  void conversionsIgnoreTheCLibraryLocale();
   void valueCell();
   void valueConversionFails();
   void valueToNumberAndText_data();
   void valueToNumberAndText();
+
+ private:
+  // Compiles the glibc locale `locale`.UTF-8 (once) into locales_ and returns its name, or ""
+  // when localedef cannot (glibc's locale sources come with the Debian package "locales").
+  QString CompiledLocale(const QString& locale);
+
+  QTemporaryDir locales_;
 };
 
 void NumberTextTest::textToNumber_data() {
@@ -288,8 +298,17 @@ void NumberTextTest::systemDecimalSeparator() {
   qunsetenv("LC_ALL");
 }
 
-// The user locale's separator, from locales compiled for the test (glibc's locale sources come
-// with the Debian package "locales").
+QString NumberTextTest::CompiledLocale(const QString& locale) {
+  const QString name = locale + ".UTF-8";
+  if (QFileInfo(locales_.filePath(name)).isDir()) return name;
+  if (!locales_.isValid()) return {};
+  QProcess localedef;
+  localedef.start("localedef", {"-c", "-i", locale, "-f", "UTF-8", locales_.filePath(name)});
+  if (!localedef.waitForFinished(60000) || !QFileInfo(locales_.filePath(name)).isDir()) return {};
+  return name;
+}
+
+// The user locale's separator, from locales compiled for the test.
 void NumberTextTest::systemDecimalSeparatorOfUserLocale_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("separator");
@@ -301,20 +320,41 @@ void NumberTextTest::systemDecimalSeparatorOfUserLocale_data() {
 void NumberTextTest::systemDecimalSeparatorOfUserLocale() {
   QFETCH(QString, locale);
   QFETCH(QString, separator);
-  QTemporaryDir locales;
-  QVERIFY(locales.isValid());
-  const QString name = locale + ".UTF-8";
-  QProcess localedef;
-  localedef.start("localedef", {"-c", "-i", locale, "-f", "UTF-8", locales.filePath(name)});
-  if (!localedef.waitForFinished(60000) || !QFileInfo(locales.filePath(name)).isDir()) {
+  const QString name = CompiledLocale(locale);
+  if (name.isEmpty()) {
     QSKIP("localedef could not compile the locale (is the package \"locales\" installed?)");
   }
-  qputenv("LOCPATH", locales.path().toLocal8Bit());
+  qputenv("LOCPATH", locales_.path().toLocal8Bit());
   qputenv("LC_ALL", name.toLocal8Bit());
   const std::string got = quivolex::SystemDecimalSeparator();
   qunsetenv("LC_ALL");
   qunsetenv("LOCPATH");
   QCOMPARE(Q(got), separator);
+}
+
+// The window's toolkit sets the C library's locale to the user's; the conversions still read and
+// write only the separator they are given.
+void NumberTextTest::conversionsIgnoreTheCLibraryLocale() {
+  const QString name = CompiledLocale("de_DE");
+  if (name.isEmpty()) {
+    QSKIP("localedef could not compile the locale (is the package \"locales\" installed?)");
+  }
+  qputenv("LOCPATH", locales_.path().toLocal8Bit());
+  const bool set = std::setlocale(LC_ALL, qPrintable(name)) != nullptr;
+  char c_library[16] = "";
+  std::snprintf(c_library, sizeof c_library, "%.15G", 0.5);
+  const QString written = Q(quivolex::NumberToText(0.5, "."));
+  double read = 0;
+  try {
+    read = quivolex::TextToNumber("2.5", ".");
+  } catch (const std::exception&) {
+  }
+  std::setlocale(LC_ALL, "C");
+  qunsetenv("LOCPATH");
+  QVERIFY(set);
+  QCOMPARE(QString(c_library), "0,5");  // the C library does write the comma now
+  QCOMPARE(written, "0.5");
+  QCOMPARE(read, 2.5);
 }
 
 void NumberTextTest::valueCell() {
