@@ -79,7 +79,6 @@ void CalculatorEngine::PressCancelEntry() {
 }
 
 void CalculatorEngine::PressCancel() {
-  display_text_ = ZeroText(Separator());
   accumulator_ = CalcValue::Number(0);
   operand_ = CalcValue::Number(0);
   Reset();
