@@ -3,7 +3,9 @@
 # (a minimal Qt Widgets program of the same kind), and prints medians over several runs:
 #   - start to splash on screen, against the floor's start to its window;
 #   - splash on screen to main window on screen;
-#   - processor time used while the splash pauses, and from splash on screen to main window on screen;
+#   - processor time used while the splash pauses (from its showing to 1.9 s later, inside the pause:
+#     the splash's hiding only reaches the server together with the main window), and from splash on
+#     screen to main window on screen;
 #   - the running calculator's memory (smaps_rollup) against the floor's, and its idle processor time.
 #
 #   bench/startup/measure.sh [BUILD_DIR] [--runs N] [--idle SECONDS]
@@ -19,6 +21,7 @@ root=$(cd "$here/../.." && pwd)
 build_dir=build/release
 runs=7
 idle=3
+pause_sample=1.9
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
@@ -68,25 +71,25 @@ run() {
 
 echo "Start-up on $DISPLAY (Xvfb 800x600, openbox), $runs runs after a warm-up, idle over $idle s"
 run "$work/warm-floor" -- "$floor"
-run "$work/warm-calc" --until "QUIVOLEX Calculator" -- "$program"
+run "$work/warm-calc" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- "$program"
 for i in $(seq "$runs"); do
   run "$work/floor.$i" -- "$floor"
-  run "$work/calc.$i" --until "QUIVOLEX Calculator" -- "$program"
+  run "$work/calc.$i" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- "$program"
 done
 
 # Reads one run's log into one row of figures:
 #   floor: start_ms rss_kib anonymous_kib idle_cpu_ms
-#   calculator: splash_ms main_ms splash_off_ms cpu_splash cpu_splash_off cpu_main rss anon idle
+#   calculator: splash_ms main_ms sample_ms cpu_splash cpu_sample cpu_main rss anon idle
 # A missing fact reads "nan", which shows in the per-run table and fails the medians loudly.
 parse() {
   awk '
     function value(field,   parts) { split(field, parts, "="); return parts[2] }
     /^map / {
       t = value($3); cpu = value($4)
-      if (first == "") { first = t; first_cpu = cpu; first_id = $2 }
+      if (first == "") { first = t; first_cpu = cpu }
       if (index($0, "title=\"QUIVOLEX Calculator\"") && main == "") { main = t; main_cpu = cpu }
     }
-    /^unmap / && $2 == first_id && off == "" { off = value($3); off_cpu = value($4) }
+    /^sample / { off = value($2); off_cpu = value($3) }
     /^memory / { rss = value($2); anon = value($3) }
     /^idle / { idle_cpu = value($3) }
     END {
@@ -106,8 +109,8 @@ paste -d' ' "$work/calc.rows" "$work/floor.rows" | awk -v runs="$runs" '
   BEGIN {
     printf "\n%-4s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "run", "splash ms", "floor ms",
       "on->main", "pause cpu", "on->main", "anon KiB", "rss KiB", "floor rss", "idle cpu"
-    printf "%-4s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "", "", "", "ms", "ms", "cpu ms",
-      "", "", "KiB", "ms"
+    printf "%-4s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "", "", "", "ms", "ms/1.9s",
+      "cpu ms", "", "", "KiB", "ms"
   }
   {
     n++
@@ -131,7 +134,7 @@ paste -d' ' "$work/calc.rows" "$work/floor.rows" | awk -v runs="$runs" '
     printf "start to splash on screen                       %9.1f ms    <= floor (%.1f ms)\n", ms, mf
     printf "floor: start to its window                      %9.1f ms\n", mf
     printf "splash on screen to main window on screen       %9.1f ms    2000 to 2050 ms\n", mo
-    printf "processor time in the pause (splash on to off)  %9.3f ms    <= 10 ms\n", mp
+    printf "processor time in the pause (its first 1.9 s)   %9.3f ms    <= 10 ms\n", mp
     printf "processor time, splash on to main window on     %9.3f ms\n", mc
     printf "private anonymous memory, running               %9.2f MiB   <= 4 MiB (floor %.2f)\n", ma, mfa
     printf "resident memory, running                        %9.2f MiB   <= floor + 3 = %.2f MiB\n", mr, mfr + 3

@@ -3,19 +3,21 @@
 // program has used up to that moment. It listens to structure events (no polling), so a map is
 // seen within the time the server takes to tell us.
 //
-//   startup_waiter [--until TITLE] [--timeout SECONDS] [--settle SECONDS] [--idle SECONDS]
-//                  -- PROGRAM [ARGS...]
+//   startup_waiter [--until TITLE] [--timeout SECONDS] [--sample SECONDS] [--settle SECONDS]
+//                  [--idle SECONDS] -- PROGRAM [ARGS...]
 //
 // Output, one line per fact, times in milliseconds from the moment just before the program was
 // started, processor time in milliseconds of all the program's threads:
 //   pid 1234
 //   map 0x400007 t=41.2 cpu=37.9 280x144+259+230 title=""
+//   sample t=1941.3 cpu=40.0
 //   unmap 0x400007 t=2043.0 cpu=39.1
 //   memory rss_kib=... anonymous_kib=... pss_kib=...
 //   idle seconds=3.000 cpu=0.000
 //   end status=0
 //
-// The run is complete once a window whose title is TITLE (without --until: any window) has
+// With --sample, the processor time is read once more that long after the first window became
+// viewable, e.g. while a splash window is still waiting. The run is complete once a window whose title is TITLE (without --until: any window) has
 // become viewable. Then, with --idle, the waiter lets the program settle, reads its memory, and
 // measures the processor time it uses over the idle interval. It then stops the program (SIGTERM)
 // and exits 0. It exits 1 when the program ends before that and 2 on a time-out.
@@ -28,6 +30,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,6 +96,7 @@ struct Options {
   std::optional<std::string> until;
   double timeout_s = 30;
   double settle_s = 1;
+  std::optional<double> sample_s;
   std::optional<double> idle_s;
   std::vector<char*> command;
 };
@@ -112,6 +116,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.until = value;
     } else if (arg == "--timeout") {
       options.timeout_s = std::stod(value);
+    } else if (arg == "--sample") {
+      options.sample_s = std::stod(value);
     } else if (arg == "--settle") {
       options.settle_s = std::stod(value);
     } else if (arg == "--idle") {
@@ -178,6 +184,7 @@ class Waiter {
         Handle(event);
       }
       CheckWindows();
+      TakeSample();
       if (done_) return 0;
       int status = 0;
       if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -185,14 +192,17 @@ class Waiter {
         pid_ = 0;
         return 1;
       }
-      const double left = deadline - MonotonicMs();
+      const double now = MonotonicMs();
+      const double left = deadline - now;
       if (left <= 0) {
         std::printf("timeout\n");
         return 2;
       }
       // The poll returns on the next event; the short cap only serves to notice the program's end.
+      double wait = std::min(left, 100.0);
+      if (sample_due_ms_ && !sampled_) wait = std::min(wait, std::max(0.0, *sample_due_ms_ - now));
       pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-      poll(&connection, 1, static_cast<int>(left < 100 ? left + 1 : 100));
+      poll(&connection, 1, static_cast<int>(wait) + 1);
     }
   }
 
@@ -287,11 +297,22 @@ class Waiter {
                     FormatMs(cpu).c_str(), attributes.width, attributes.height, x, y,
                     title.c_str());
         if (!options_.until || title == *options_.until) done_ = true;
+        if (options_.sample_s && !sample_due_ms_) {
+          sample_due_ms_ = start_ms_ + t + *options_.sample_s * 1e3;
+        }
       } else {
         std::printf("unmap 0x%lx t=%.3f cpu=%s\n", window, t, FormatMs(cpu).c_str());
       }
       std::fflush(stdout);
     }
+  }
+
+  void TakeSample() {
+    if (!sample_due_ms_ || sampled_ || MonotonicMs() < *sample_due_ms_) return;
+    sampled_ = true;
+    const auto cpu = processor_->ReadMs();
+    std::printf("sample t=%.3f cpu=%s\n", MonotonicMs() - start_ms_, FormatMs(cpu).c_str());
+    std::fflush(stdout);
   }
 
   void MeasureIdle() {
@@ -316,7 +337,8 @@ class Waiter {
   }
 
   static void Sleep(double seconds) {
-    timespec wanted{static_cast<time_t>(seconds), static_cast<long>((seconds - static_cast<time_t>(seconds)) * 1e9)};
+    const auto whole = static_cast<time_t>(seconds);
+    timespec wanted{whole, static_cast<long>((seconds - static_cast<double>(whole)) * 1e9)};
     while (nanosleep(&wanted, &wanted) != 0) {
     }
   }
@@ -338,6 +360,8 @@ class Waiter {
   std::optional<ProcessorClock> processor_;
   std::map<Window, Tracked> tracked_;
   std::set<Window> ancestors_;
+  std::optional<double> sample_due_ms_;
+  bool sampled_ = false;
   bool done_ = false;
 };
 
@@ -348,7 +372,8 @@ int main(int argc, char** argv) {
   const auto options = quivolex::ParseOptions(argc, argv);
   if (!options) {
     std::fprintf(stderr,
-                 "usage: %s [--until TITLE] [--timeout S] [--settle S] [--idle S] -- PROGRAM...\n",
+                 "usage: %s [--until TITLE] [--timeout S] [--sample S] [--settle S] [--idle S] -- "
+                 "PROGRAM...\n",
                  argv[0]);
     return 64;
   }
