@@ -34,12 +34,12 @@ void CalculatorEngine::Reset() {
   operand_count_ = 0;
   last_input_ = LastInputKind::NONE;
   pending_operator_.assign(1, ' ');
-  display_text_ = ZeroText(Separator());
+  display_text_ = ZeroText(DecimalSeparatorText());
 }
 
 void CalculatorEngine::PressDigit(std::string_view digit) {
   if (!IsDigitKey(digit)) throw std::invalid_argument("not a digit key: " + std::string(digit));
-  const std::string separator = Separator();
+  const std::string separator = DecimalSeparatorText();
   if (last_input_ != LastInputKind::NUMS) {
     display_text_ = separator;
     decimal_entered_ = false;
@@ -64,16 +64,16 @@ void CalculatorEngine::PressDigit(std::string_view digit) {
 
 void CalculatorEngine::PressDecimal() {
   if (last_input_ == LastInputKind::NEG) {
-    display_text_ = NegativeZeroText(Separator());
+    display_text_ = NegativeZeroText(DecimalSeparatorText());
   } else if (last_input_ != LastInputKind::NUMS) {
-    display_text_ = ZeroText(Separator());
+    display_text_ = ZeroText(DecimalSeparatorText());
   }
   decimal_entered_ = true;
   last_input_ = LastInputKind::NUMS;
 }
 
 void CalculatorEngine::PressCancelEntry() {
-  display_text_ = ZeroText(Separator());
+  display_text_ = ZeroText(DecimalSeparatorText());
   decimal_entered_ = false;
   last_input_ = LastInputKind::CE;
 }
@@ -103,7 +103,7 @@ void CalculatorEngine::PressOperator(std::string_view op) {
       }
       break;
     case 2:
-      Evaluate(captured, Separator());
+      Evaluate(captured, DecimalSeparatorText());
       break;
   }
   if (last_input_ != LastInputKind::NEG) {
@@ -113,7 +113,7 @@ void CalculatorEngine::PressOperator(std::string_view op) {
 }
 
 void CalculatorEngine::PressPercent() {
-  const std::string separator = Separator();
+  const std::string separator = DecimalSeparatorText();
   double number;
   try {
     number = ReadNumber(CalcValue::Text(display_text_), separator);

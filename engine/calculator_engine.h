@@ -102,7 +102,6 @@ class CalculatorEngine {
   std::string DecimalSeparatorText() const;
 
  private:
-  std::string Separator() const { return DecimalSeparatorText(); }
   // ValueToNumber, with a text that holds no number counting as zero; may throw OverflowError.
   double ReadNumber(const CalcValue& value, std::string_view separator) const;
   // Applies the pending operator to Accumulator and the captured display text.
