@@ -86,7 +86,6 @@ void CalculatorEngine::PressCancel() {
 
 void CalculatorEngine::PressOperator(std::string_view op) {
   if (!IsOperatorKey(op)) throw std::invalid_argument("not an operator key: " + std::string(op));
-  const std::string captured = display_text_;
   if (last_input_ == LastInputKind::NUMS) RaiseOperandCount();
   switch (operand_count_) {
     case 0:
@@ -103,7 +102,7 @@ void CalculatorEngine::PressOperator(std::string_view op) {
       }
       break;
     case 2:
-      Evaluate(captured, DecimalSeparatorText());
+      Evaluate(DecimalSeparatorText());
       break;
   }
   if (last_input_ != LastInputKind::NEG) {
@@ -135,8 +134,8 @@ double CalculatorEngine::ReadNumber(const CalcValue& value, std::string_view sep
   }
 }
 
-void CalculatorEngine::Evaluate(const std::string& captured, std::string_view separator) {
-  operand_ = CalcValue::Text(captured);
+void CalculatorEngine::Evaluate(std::string_view separator) {
+  operand_ = CalcValue::Text(display_text_);
   const std::string& op = pending_operator_;
   try {
     if (op == "/") {

@@ -104,8 +104,9 @@ class CalculatorEngine {
  private:
   // ValueToNumber, with a text that holds no number counting as zero; may throw OverflowError.
   double ReadNumber(const CalcValue& value, std::string_view separator) const;
-  // Applies the pending operator to Accumulator and the captured display text.
-  void Evaluate(const std::string& captured, std::string_view separator);
+  // Takes the display, as it still stands, as Operand and applies the pending operator to
+  // Accumulator and Operand; then shows Accumulator, with the count back at 1.
+  void Evaluate(std::string_view separator);
   void RaiseOperandCount();
   void ShowMessage(const char* text) const;
 
