@@ -151,6 +151,9 @@ void AboutWindow::Open() {
 }
 
 void AboutWindow::BringToFront() {
+  // Minimised, it has no taskbar entry to come back from: the About command restores it.
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
   raise();
   activateWindow();
 }

@@ -22,7 +22,7 @@ class AboutWindow : public QDialog {
 
   // Loads the window (centring its outer rectangle on the screen) and shows it without waiting.
   void Open();
-  // Brings the open window to the front where it stands.
+  // Brings the open window to the front where it stands, restoring it if it was minimised.
   void BringToFront();
 
  private:

@@ -248,12 +248,17 @@ class AboutWindowTest : public QObject {
 
   void aboutAgainBringsItForwardWhereItStands_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("File > About") << "about1";
-    QTest::newRow("About on the menu bar") << "about";
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("File > About") << "about1" << false;
+    QTest::newRow("About on the menu bar") << "about" << false;
+    // Without a taskbar entry, About is the only way back to a minimised About window.
+    QTest::newRow("File > About, minimised") << "about1" << true;
+    QTest::newRow("About on the menu bar, minimised") << "about" << true;
   }
 
   void aboutAgainBringsItForwardWhereItStands() {
     QFETCH(QString, command);
+    QFETCH(bool, minimised);
     QPointer<MainWindow> main_window = new MainWindow();
     main_window->Open();
     QVERIFY(QTest::qWaitForWindowActive(main_window));
@@ -271,7 +276,12 @@ class AboutWindowTest : public QObject {
     QCOMPARE(FindControl<DisplayLabel>(main_window.data(), "Readout")->DisplayText(),
              QStringLiteral("7."));
 
+    if (minimised) {
+      about->showMinimized();
+      QTRY_VERIFY(about->isMinimized());
+    }
     main_window->findChild<QAction*>(command)->trigger();
+    QVERIFY(!about->isMinimized());
     QCOMPARE(OpenAboutWindows(), QList<QWidget*>{about});
     QVERIFY(QTest::qWaitForWindowActive(about));
     QCOMPARE(about->frameGeometry().topLeft(), QPoint(30, 40));
