@@ -14,13 +14,14 @@
 //   unmap 0x400007 t=2043.0 cpu=39.1
 //   memory rss_kib=... anonymous_kib=... pss_kib=...
 //   idle seconds=3.000 cpu=0.000
-//   end status=0
+//   end status=-15
 //
 // With --sample, the processor time is read once more that long after the first window became
-// viewable, e.g. while a splash window is still waiting. The run is complete once a window whose title is TITLE (without --until: any window) has
-// become viewable. Then, with --idle, the waiter lets the program settle, reads its memory, and
-// measures the processor time it uses over the idle interval. It then stops the program (SIGTERM)
-// and exits 0. It exits 1 when the program ends before that and 2 on a time-out.
+// viewable, e.g. while a splash window is still waiting. The run is complete once a window whose
+// title is TITLE (without --until: any window) has become viewable. Then, with --idle, the waiter
+// lets the program settle, reads its memory, and measures the processor time it uses over the
+// idle interval. It then stops the program (SIGTERM) and exits 0. It exits 1 when the program
+// ends before that and 2 on a time-out.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

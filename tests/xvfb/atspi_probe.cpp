@@ -16,8 +16,8 @@ constexpr int kMaxDepth = 12;
 }  // namespace
 
 bool AtspiProbe::Connect() {
-  QDBusMessage request = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                        "org.a11y.Bus", "GetAddress");
+  QDBusMessage request =
+      QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
   const QDBusMessage reply =
       QDBusConnection::sessionBus().call(request, QDBus::Block, kCallTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
@@ -26,9 +26,9 @@ bool AtspiProbe::Connect() {
 }
 
 QList<AccessibleNode> AtspiProbe::Children(const AccessibleNode& node) {
-  const QDBusMessage reply = bus_.call(
-      QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetChildren"),
-      QDBus::Block, kCallTimeoutMs);
+  const QDBusMessage reply =
+      bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetChildren"),
+                QDBus::Block, kCallTimeoutMs);
   QList<AccessibleNode> children;
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return children;
   const auto list = reply.arguments().first().value<QDBusArgument>();
@@ -48,8 +48,8 @@ QList<AccessibleNode> AtspiProbe::Children(const AccessibleNode& node) {
 
 QVariant AtspiProbe::Property(const AccessibleNode& node, const QString& interface,
                               const QString& name) {
-  QDBusMessage request = QDBusMessage::createMethodCall(
-      node.service, node.path, "org.freedesktop.DBus.Properties", "Get");
+  QDBusMessage request = QDBusMessage::createMethodCall(node.service, node.path,
+                                                        "org.freedesktop.DBus.Properties", "Get");
   request << interface << name;
   const QDBusMessage reply = bus_.call(request, QDBus::Block, kCallTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};

@@ -253,8 +253,8 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
     QVERIFY2(WaitUntil([&] { return (key = Button(*frame, keys[i])).has_value(); }),
              qPrintable("no key named " + keys[i]));
     const QPoint centre = atspi_.Extents(*key).center();
-    QVERIFY(Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()),
-                     "click", "1"}));
+    QVERIFY(Xdotool(
+        {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"}));
     QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == displays[i]; }),
              qPrintable(QString("after %1 the display shows %2, not %3")
                             .arg(keys[i], shown.value_or("(none)"), displays[i])));
