@@ -79,9 +79,10 @@ class CalculatorEngine {
   // at the start, right after another operator (not "="), and after a percent that left one
   // operand. A division by a zero operand, and a number beyond the double range (read from the
   // display or made by the arithmetic), are refused: the message is shown while the display
-  // still stands, then the display shows the unchanged Accumulator, the count is 1 and op is
-  // pending.
+  // still stands, then the display shows the unchanged Accumulator (the number 0 if it held
+  // nothing), the count is 1 and op is pending.
   //   2, +, 3, + -> "5"      9, = -> "9."      5, -, -, 3, = -> "8"      5, /, 0, +, 1, = -> "6"
+  //   5, %, 400 nines, = -> "0" after the message "Number too large"
   void PressOperator(std::string_view op);
 
   // "%": turns the display into hundredths, counts it as an operand and makes "%" (which
