@@ -1,10 +1,13 @@
 #include "ui/native_window.h"
 
+#include <QWindow>
+
+#if defined(QUIVOLEX_HAVE_XCB)
+
 #include <xcb/xcb.h>
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
-#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -112,3 +115,18 @@ QMargins OuterFrameMargins(QWidget* window, std::chrono::milliseconds timeout) {
 }
 
 }  // namespace quivolex
+
+#else  // no X11: the best the platform offers
+
+namespace quivolex {
+
+void KeepOffTaskbar(QWidget*) {}
+
+QMargins OuterFrameMargins(QWidget* window, std::chrono::milliseconds) {
+  window->winId();
+  return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+}  // namespace quivolex
+
+#endif
