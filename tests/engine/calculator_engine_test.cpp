@@ -190,6 +190,8 @@ void CalculatorEngineTest::keys_data() {
       {"+, 5, =", "5.", {}},
       {"-, -", "-0.", {}},
       {"+, -", "-0.", {}},
+      {"-, +, 5", "-5.", {}},         // an operator after the sign keeps it
+      {"5, CE, -, 3, =", "-3.", {}},  // minus after CE with no operand is a sign
       {"5, X, -", "-", {}},
       {"5, X, -, 3, =", "-15", {}},
       {"5, -, -, 3, =", "8", {}},
