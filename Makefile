@@ -1,7 +1,7 @@
 # The two set-up commands of the README:
 #   make run    installs what building needs, builds the release and starts the calculator
 #   make test   installs what testing needs, then builds and runs every test suite
-.PHONY: run test build deps-build deps-test asan-test fuzz-test bench clean
+.PHONY: run test build deps-build deps-test asan-test fuzz-test bench measure clean
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -36,6 +36,9 @@ fuzz-test:
 
 bench: build
 	./build/release/bench/engine_benchmark
+
+measure: deps-test build
+	bench/startup/measure.sh build/release
 
 clean:
 	rm -rf build

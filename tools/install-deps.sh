@@ -11,7 +11,7 @@ build_packages=(
 test_packages=(
   clang libclang-rt-14-dev libbenchmark-dev locales
   xvfb openbox x11-utils xdotool imagemagick
-  at-spi2-core python3-pyatspi dbus-x11
+  at-spi2-core dbus-x11
   desktop-file-utils appstream dpkg-dev file
 )
 
