@@ -31,8 +31,8 @@ asan-test:
 fuzz-test:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	ctest --preset fuzz
 	tests/fuzz/run-fuzzer.sh build/fuzz/tests/fuzz/engine_fuzzer $(FUZZ_SECONDS)
+	ctest --preset fuzz
 
 bench: build
 	./build/release/bench/engine_benchmark
