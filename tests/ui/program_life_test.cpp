@@ -63,6 +63,44 @@ class StartWatcher : public QObject {
   QElapsedTimer clock_;
 };
 
+// Holds back the splash window's activation, its exposure, or both, as a window manager or a
+// covered screen may; the events that pass are delivered from here, so that the pause can be
+// seen to begin inside the handling of one of them.
+class SplashEventGate : public QObject {
+ public:
+  SplashEventGate(ProgramLife* life, bool pass_activation, bool pass_exposure)
+      : pass_activation_(pass_activation), pass_exposure_(pass_exposure) {
+    qApp->installEventFilter(this);
+    QObject::connect(life, &ProgramLife::PauseBegan, this, [this] {
+      ++pauses_begun_;
+      began_during_ = delivering_;
+    });
+  }
+  ~SplashEventGate() override { qApp->removeEventFilter(this); }
+
+  int pauses_begun_ = 0;
+  QEvent::Type began_during_ = QEvent::None;  // the splash event being handled at that moment
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool activation =
+        event->type() == QEvent::WindowActivate && watched->objectName() == QLatin1String("Form1");
+    const bool exposure = event->type() == QEvent::Expose && watched->isWindowType() &&
+                          watched->objectName().startsWith(QLatin1String("Form1"));
+    if ((!activation && !exposure) || delivering_ != QEvent::None) return false;
+    if ((activation && !pass_activation_) || (exposure && !pass_exposure_)) return true;
+    delivering_ = event->type();
+    QCoreApplication::sendEvent(watched, event);
+    delivering_ = QEvent::None;
+    return true;
+  }
+
+ private:
+  bool pass_activation_;
+  bool pass_exposure_;
+  QEvent::Type delivering_ = QEvent::None;
+};
+
 class ProgramLifeTest : public QObject {
   Q_OBJECT
 
@@ -141,6 +179,34 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(watcher.main_shows_, 1);
     life.Main()->findChild<QAction*>("exit")->trigger();
     QTRY_COMPARE(ends_, 1);
+  }
+
+  // The pause begins at the first activation or the first exposure, whichever comes; with
+  // neither it begins anyway, so the program never hangs on the splash.
+  void pauseBeginsWithoutActivation_data() {
+    QTest::addColumn<bool>("activation");
+    QTest::addColumn<bool>("exposure");
+    QTest::addColumn<int>("began_during");
+    QTest::newRow("activated, never exposed") << true << false << int(QEvent::WindowActivate);
+    QTest::newRow("exposed, never activated") << false << true << int(QEvent::Expose);
+    QTest::newRow("neither") << false << false << int(QEvent::None);
+  }
+
+  void pauseBeginsWithoutActivation() {
+    QFETCH(bool, activation);
+    QFETCH(bool, exposure);
+    QFETCH(int, began_during);
+    ProgramLife life(CountEnds());
+    SplashEventGate gate(&life, activation, exposure);
+    StartWatcher watcher(&life);
+    life.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(life.Main() != nullptr, 10000);
+    QCOMPARE(gate.pauses_begun_, 1);
+    QCOMPARE(int(gate.began_during_), began_during);
+    QCOMPARE(watcher.main_shows_, 1);
+    QVERIFY(!watcher.splash_up_when_main_shown_);
+    Settle();
+    QCOMPARE(ends_, 0);
   }
 
   void closeRequestDuringThePause() {
