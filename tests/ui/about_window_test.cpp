@@ -228,7 +228,9 @@ class AboutWindowTest : public QObject {
 
   void opensCentredOnTheScreen() {
     OpenAbout();
-    // The offscreen platform draws a frame: centring the client area alone would be off.
+    // The outer rectangle is centred. The offscreen frame is 2 pixels on every side, so this
+    // cannot tell an outer rectangle from a client area centred alone; the real display's title
+    // bar does (tests/xvfb).
     QVERIFY(about_->frameGeometry() != about_->geometry());
     const QPoint off = OffCentre(about_);
     QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
