@@ -20,7 +20,7 @@ constexpr int kClientHeight = 4275;
 
 enum class LabelFont { kStandard, kTitle, kBoxLine, kWarningHeading };
 
-struct LabelSpec {
+struct LabelEntry {
   const char* name;
   TwipsRect place;
   const char* text;
@@ -28,7 +28,7 @@ struct LabelSpec {
 };
 
 // Labels wrap at word boundaries within their width and take no focus.
-constexpr LabelSpec kLabels[] = {
+constexpr LabelEntry kLabels[] = {
     {"Label1",
      {1800, 240, 2625, 495},
      "QUIVOLEX Calculator   Version 1.3 For Windows 95",
@@ -49,7 +49,7 @@ constexpr LabelSpec kLabels[] = {
      LabelFont::kStandard},
 };
 
-struct LineSpec {
+struct LineEntry {
   const char* name;
   int index;  // -1 outside a control array
   TwipsPoint from;
@@ -58,7 +58,7 @@ struct LineSpec {
   bool black;     // otherwise the window-text colour
 };
 
-constexpr LineSpec kLines[] = {
+constexpr LineEntry kLines[] = {
     {"Line2", -1, {1800, 2280}, {4680, 2280}, 1, false},
     {"Line3", -1, {1800, 3000}, {4680, 3000}, 1, false},
     {"Line4", 0, {1800, 2280}, {1800, 3000}, 1, false},
@@ -107,27 +107,27 @@ void AboutWindow::BuildControls() {
   me_->setGeometry(TwipsToPixels(kMePlace));
   me_->setFocusPolicy(Qt::StrongFocus);
 
-  for (const LabelSpec& spec : kLabels) {
-    auto* label = new QLabel(QString::fromUtf8(spec.text), this);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(TwipsToPixels(spec.place));
-    label->setFont(FontFor(spec.font));
+  for (const LabelEntry& entry : kLabels) {
+    auto* label = new QLabel(QString::fromUtf8(entry.text), this);
+    label->setObjectName(QString::fromLatin1(entry.name));
+    label->setGeometry(TwipsToPixels(entry.place));
+    label->setFont(FontFor(entry.font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
-    if (spec.font == LabelFont::kBoxLine) {
+    if (entry.font == LabelFont::kBoxLine) {
       QPalette colours = label->palette();
       colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
       label->setPalette(colours);
     }
   }
 
-  for (const LineSpec& spec : kLines) {
-    auto* line = new LineControl(TwipsToPixels(spec.from), TwipsToPixels(spec.to), spec.thickness,
-                                 spec.black ? QColor(Qt::black) : QColor(), this);
-    line->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.index >= 0) SetArrayIndex(line, spec.index);
+  for (const LineEntry& entry : kLines) {
+    auto* line = new LineControl(TwipsToPixels(entry.from), TwipsToPixels(entry.to),
+                                 entry.thickness, entry.black ? QColor(Qt::black) : QColor(), this);
+    line->setObjectName(QString::fromLatin1(entry.name));
+    if (entry.index >= 0) SetArrayIndex(line, entry.index);
   }
 
   cmd_ok_ = new QPushButton(QStringLiteral("O&k"), this);

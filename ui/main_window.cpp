@@ -28,7 +28,7 @@ constexpr TwipsRect kFrame1Place = {0, 0, 6450, 60};
 constexpr TwipsRect kReadoutPlace = {120, 150, 6195, 495};
 constexpr QColor kReadoutBackground(192, 255, 255);
 
-struct KeySpec {
+struct KeyEntry {
   const char* name;  // the control array's name, or the key's own
   int index;         // member index within the array, -1 outside one
   const char* caption;
@@ -37,8 +37,8 @@ struct KeySpec {
   const char* spoken;  // the accessible name a screen reader speaks
 };
 
-// The keypad row by row, left to right. The places are exact as laid out, not on a grid.
-constexpr KeySpec kKeys[] = {
+// The keypad entry by entry, left to right. The places are exact as laid out, not on a grid.
+constexpr KeyEntry kKeys[] = {
     {"Number", 7, "7", {135, 810, 1050, 480}, 7, "Seven"},
     {"Number", 8, "8", {1275, 810, 1050, 480}, 8, "Eight"},
     {"Number", 9, "9", {2460, 810, 1050, 480}, 9, "Nine"},
@@ -61,7 +61,7 @@ constexpr KeySpec kKeys[] = {
 };
 constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
 
-bool Named(const KeySpec& spec, const char* name) { return std::strcmp(spec.name, name) == 0; }
+bool Named(const KeyEntry& entry, const char* name) { return std::strcmp(entry.name, name) == 0; }
 
 // The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), looked up on
 // each call.
@@ -109,26 +109,26 @@ void MainWindow::BuildClientArea() {
 
   const QFont key_font = ArialFont(14.25, true);
   std::array<KeyButton*, kKeyCount> focus_chain{};
-  for (const KeySpec& spec : kKeys) {
-    auto* key = new KeyButton(QString::fromUtf8(spec.caption), client);
-    key->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.index >= 0) SetArrayIndex(key, spec.index);
-    key->setGeometry(TwipsToPixels(spec.place));
+  for (const KeyEntry& entry : kKeys) {
+    auto* key = new KeyButton(QString::fromUtf8(entry.caption), client);
+    key->setObjectName(QString::fromLatin1(entry.name));
+    if (entry.index >= 0) SetArrayIndex(key, entry.index);
+    key->setGeometry(TwipsToPixels(entry.place));
     key->setFont(key_font);
-    key->setAccessibleName(QString::fromUtf8(spec.spoken));
-    focus_chain[spec.focus_order] = key;
+    key->setAccessibleName(QString::fromUtf8(entry.spoken));
+    focus_chain[entry.focus_order] = key;
 
-    if (Named(spec, "Number")) {
-      number_[spec.index] = key;
-    } else if (Named(spec, "Operator")) {
-      operator_[spec.index] = key;
-    } else if (Named(spec, "Decimal")) {
+    if (Named(entry, "Number")) {
+      number_[entry.index] = key;
+    } else if (Named(entry, "Operator")) {
+      operator_[entry.index] = key;
+    } else if (Named(entry, "Decimal")) {
       decimal_ = key;
-    } else if (Named(spec, "Percent")) {
+    } else if (Named(entry, "Percent")) {
       percent_ = key;
-    } else if (Named(spec, "Cancel")) {
+    } else if (Named(entry, "Cancel")) {
       cancel_ = key;
-    } else if (Named(spec, "CancelEntry")) {
+    } else if (Named(entry, "CancelEntry")) {
       cancel_entry_ = key;
     }
   }
