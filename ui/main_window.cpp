@@ -37,7 +37,7 @@ struct KeyEntry {
   const char* spoken;  // the accessible name a screen reader speaks
 };
 
-// The keypad entry by entry, left to right. The places are exact as laid out, not on a grid.
+// The keypad row by row, left to right. The places are exact as laid out, not on a grid.
 constexpr KeyEntry kKeys[] = {
     {"Number", 7, "7", {135, 810, 1050, 480}, 7, "Seven"},
     {"Number", 8, "8", {1275, 810, 1050, 480}, 8, "Eight"},
