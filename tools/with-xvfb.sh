@@ -34,6 +34,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Clients scan every font once when fontconfig's cache is cold (a fresh machine): seconds in which
+# the window manager maps no window. Bring the cache up to date first; it is quick when it is.
+fc-cache >/dev/null 2>&1 || true
+
 # -displayfd lets the server pick a free display number and tell us which one it took.
 mkfifo "$workdir/displayfd"
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
@@ -50,7 +54,7 @@ export QT_QPA_PLATFORM=xcb
 if [ "$window_manager" = 1 ]; then
   openbox --sm-disable </dev/null >"$workdir/openbox.log" 2>&1 &
   wm_pid=$!
-  # The window manager is ready once it has announced itself on the root window.
+  # First the window manager announces itself on the root window.
   for _ in $(seq 100); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
     sleep 0.05
@@ -60,6 +64,26 @@ if [ "$window_manager" = 1 ]; then
     cat "$workdir/openbox.log" >&2
     exit 1
   }
+  # It announces itself before it is ready to manage windows, and a window mapped in that moment
+  # may never be managed (or only seconds later, while a cold font cache is scanned). It is ready
+  # once it has mapped a probe window of ours; a probe it dropped is replaced by a new one.
+  ready=0
+  for _ in $(seq 30); do
+    xmessage -name with-xvfb-probe -geometry +0+0 probe </dev/null >/dev/null 2>&1 &
+    probe_pid=$!
+    if timeout 2 xdotool search --sync --onlyvisible --classname with-xvfb-probe >/dev/null 2>&1
+    then
+      ready=1
+    fi
+    kill "$probe_pid" 2>/dev/null || true
+    wait "$probe_pid" 2>/dev/null || true
+    [ "$ready" = 1 ] && break
+  done
+  if [ "$ready" != 1 ]; then
+    echo "with-xvfb: the window manager maps no window" >&2
+    cat "$workdir/openbox.log" >&2
+    exit 1
+  fi
 fi
 
 status=0
