@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 # The two set-up commands of the README:
 #   make run    installs what building needs, builds the release and starts the calculator
 #   make test   installs what testing needs, then builds and runs every test suite

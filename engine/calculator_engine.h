@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The keypad logic of the calculator, free of any window.
 //
 // The display text is the entry buffer: digit keys edit it character by character, and a number

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Number texts: the decimal separator, the fixed texts made from it, the value cell in which the
 // engine keeps its operands, and the conversions between display text and double.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 """Draws the program's pictures and writes them next to this script.
 
   icon.ico              the program icon: a 32 x 32 and a 16 x 16 image, 16 colours each

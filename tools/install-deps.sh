@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages that building (run) or building and testing (test) needs.
 # Installs nothing when every package is already there; uses sudo when not root.
 set -euo pipefail
 
 build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libxcb1-dev libx11-dev
-  fonts-liberation
+  qt6-base-dev libxcb1-dev libx11-dev qt6-l10n-tools
+  fonts-liberation qt6-translations-l10n qt6-wayland
 )
 test_packages=(
   clang libclang-rt-14-dev libbenchmark-dev locales
   xvfb openbox x11-utils xdotool imagemagick
   at-spi2-core dbus-x11
   desktop-file-utils appstream dpkg-dev file
+  lintian reuse rpm weston xwayland orca xclip
 )
 
 case "${1:-build}" in

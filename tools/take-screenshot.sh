@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 # Remakes the README's screenshot: starts the built program on a private X server (tools/with-xvfb.sh),
 # waits for the main window that follows the two-second splash, and saves that window as a PNG.
 # Builds nothing itself.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command on a private X server (Xvfb) with a window manager (openbox), so the program can be
 # tested and looked at for real on a machine without a display. Everything started here is stopped
 # when the command ends; the command's exit status is passed through.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The About window, frmAbout: the program's title and version beside a picture, two contact
 // lines, a framed box with two lines of text and a legal warning, with an OK button. It is a
 // top-level window of its own, not modal and without a taskbar entry, so it stays open when the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The few control kinds the windows are built from that Qt does not have as such: a keypad key
 // that Enter presses, a picture box, a straight line, and the calculator's one-line display.
 // Controls of the same role form a control array: they share one object name and each member

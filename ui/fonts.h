@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The fonts of the windows. The keypad and the display are set in Arial, the About window in
 // MS Sans Serif. Where those families are not installed both resolve to Liberation Sans, whose
 // letters have Arial's widths, so every caption keeps the width its control was made for.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's entry point: it takes no arguments of its own, opens the splash window and runs
 // until its last window has closed (ProgramLife).
 

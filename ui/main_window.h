@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window, Calculator: a display line above a keypad of nineteen keys, and a menu bar
 // with About and Exit.
 //

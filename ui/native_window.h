@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the windows need from the window system that Qt does not do by itself on X11: keeping a
 // window off the taskbar, and learning the size of the frame a window manager will put around a
 // window before that window is first shown. Elsewhere both do the best the platform offers.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's pictures, compiled in from resources/: the program icon and the two bitmaps.
 
 #ifndef QUIVOLEX_UI_PICTURES_H_

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's start and end.
 //
 // Start: the splash window opens, and nothing else. From its first activation or first

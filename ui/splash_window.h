@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The splash window, Form1: the splash bitmap in a fixed frame without a title bar, shown at
 // start for two seconds. It reports the moment it is first on screen; the program's start-up
 // (ProgramLife) times the pause from there and closes it.

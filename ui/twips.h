@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Window geometry is laid out in twips, 1/1440 of an inch; at 96 dots per inch 15 twips make one
 // logical pixel. This header is the one place where twips become pixels, so that Qt's high-DPI
 // scaling (which works in logical pixels) keeps every place and size right on scaled screens.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Time per key of the calculator engine: a mixed key sequence, an evaluating operator key, and a
 // 10,000-digit entry. Each benchmark is repeated and reported as mean, median and spread.
 //

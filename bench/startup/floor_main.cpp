@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor: the least a Qt Widgets program of the calculator's kind costs to start and to keep
 // running. One main window with a menu bar, a label and nineteen push buttons, laid out like the
 // calculator's keypad, with the same fonts, and nothing behind them.

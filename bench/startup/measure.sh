@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 # Measures the calculator's start-up on a private X server with a window manager, next to the floor
 # (a minimal Qt Widgets program of the same kind), and prints medians over several runs:
 #   - start to splash on screen, against the floor's start to its window;

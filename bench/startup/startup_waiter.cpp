@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Starts a program and notes, on the monotonic clock, when each of its top-level windows becomes
 // viewable on the X server and when it stops being viewable, together with the processor time the
 // program has used up to that moment. It listens to structure events (no polling), so a map is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The keypad logic: entry keys, operators, evaluation and the refusals, played as key sequences.
 //
 // A key sequence is written as the keys' captions separated by ", ", digits run together ("50"

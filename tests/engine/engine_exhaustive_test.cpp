@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Plays every key sequence of up to five keys over all nineteen keys (2,613,659 key presses) and
 // checks the engine's invariants after every key.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The number texts: separator, fixed texts, conversions and the value cell.
 
 #include <QtTest>

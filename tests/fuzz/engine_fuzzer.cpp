@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Turns bytes into keys and checks the engine's invariants after every key.
 //
 // The key characters stand for themselves, so that seeds can be written as text: "0" to "9",

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Invariants that hold after every key of any key sequence, checked by the exhaustive key-sequence
 // test and by the fuzz target. Plain C++, so that the fuzzer builds without Qt.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the fuzz target once over each file given, and over each file in each directory given, as
 // libFuzzer does with a corpus; the ordinary test build replays the seeds with it.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fuzzes the engine for a bounded time, starting from the seed inputs.
 #   tests/fuzz/run-fuzzer.sh <fuzzer-binary> <seconds>
 # New inputs go to a corpus directory beside the binary, so later runs start where this one

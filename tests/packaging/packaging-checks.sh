@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
 # The install checks, one per call:
 #
 #   packaging-checks.sh stage|unstage|installed_files|desktop_entry|metainfo|debian_package|program_starts

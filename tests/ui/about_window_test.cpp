@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The About window on the offscreen platform (an 800 x 600 screen that draws window frames): its
 // layout and style control by control, its centring, bringing it forward, and every way to close
 // it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window in a user locale whose decimal separator is a comma (run under
 // LANG=de_DE.UTF-8, which Qt reads itself; no system locale needs to be installed).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window on the offscreen platform: its layout and style control by control, the wiring
 // of each key to the engine, the keyboard, the menus and the divide-by-zero box.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's start and end on the offscreen platform: the splash window, its two-second pause
 // on the real timer and the hand-over to one main window, and the rule that the program ends
 // once, outside any event handling, none of its windows is open.

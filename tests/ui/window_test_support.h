@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Helpers shared by the window tests: finding controls by name and array index, pressing keys
 // the way a user does, answering a modal box from inside its event loop, and closing every window
 // between test functions.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // A small accessibility client: walks the AT-SPI tree of the running desktop over D-Bus, as a
 // screen reader does, to find the program's controls, where they are and what they say.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real program on a real X server with a window manager: what the offscreen tests cannot see.
 // Each test starts the program afresh, watches its windows through Xlib, works it with real X
 // input events (xdotool, through the XTest extension) and reads its display through the

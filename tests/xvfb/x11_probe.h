@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
 // Reads the real X server: a program's top-level windows, their places, their window-manager
 // state and the server's idea of the active window. Xlib stays inside the .cpp, so that its macros
 // never meet Qt's headers.
