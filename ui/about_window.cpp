@@ -147,7 +147,7 @@ void AboutWindow::WireEvents() {
   connect(cmd_ok_, &QPushButton::clicked, this, &AboutWindow::OnOkClick);
 }
 
-void AboutWindow::Open() {
+void AboutWindow::ShowAbout() {
   CentreOnScreen();
   KeepOffTaskbar(this);
   cmd_ok_->setFocus();

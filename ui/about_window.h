@@ -25,7 +25,7 @@ class AboutWindow : public QDialog {
   AboutWindow();
 
   // Loads the window (centring its outer rectangle on the screen) and shows it without waiting.
-  void Open();
+  void ShowAbout();
   // Brings the open window to the front where it stands, restoring it if it was minimised.
   void BringToFront();
 

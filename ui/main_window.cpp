@@ -174,7 +174,7 @@ void MainWindow::WireEvents() {
   connect(exit_, &QAction::triggered, this, &MainWindow::OnExitChosen);
 }
 
-void MainWindow::Open() {
+void MainWindow::ShowCalculator() {
   if (loaded_) {
     raise();
     activateWindow();
@@ -253,7 +253,7 @@ void MainWindow::OnAboutChosen() {
     return;
   }
   about_window_ = new AboutWindow();
-  about_window_->Open();
+  about_window_->ShowAbout();
 }
 
 void MainWindow::OnExitChosen() { close(); }

@@ -45,7 +45,7 @@ class MainWindow : public QMainWindow {
 
   // Loads the window (engine, display, decimal key), places its client area and shows it,
   // without waiting. Opening it again only brings it forward.
-  void Open();
+  void ShowCalculator();
 
   // The engine's message service: a warning box with one OK button, modal to the whole program.
   void ShowMessage(const std::string& text, const std::string& title);

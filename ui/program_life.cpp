@@ -63,7 +63,7 @@ void ProgramLife::Start() {
   splash_ = new SplashWindow();
   connect(splash_, &SplashWindow::Presented, this, &ProgramLife::OnSplashPresented);
   backstop_timer_.start();
-  splash_->Open();
+  splash_->ShowSplash();
 }
 
 void ProgramLife::OnSplashPresented() {
@@ -93,7 +93,7 @@ void ProgramLife::HandOver() {
     splash_->deleteLater();
   }
   if (!main_window_) main_window_ = new MainWindow();
-  main_window_->Open();
+  main_window_->ShowCalculator();
   starting_ = false;
   PostEndCheck();
 }

@@ -39,7 +39,7 @@ SplashWindow::SplashWindow() {
   picture1_->setFocusPolicy(Qt::StrongFocus);
 }
 
-void SplashWindow::Open() {
+void SplashWindow::ShowSplash() {
   const QRect client = TwipsToPixels(kClientArea);
   winId();
   windowHandle()->installEventFilter(this);

@@ -23,7 +23,7 @@ class SplashWindow : public QWidget {
 
   // Shows the window at its place without waiting, and asks for its activation, which a window
   // manager may never give a splash window by itself.
-  void Open();
+  void ShowSplash();
 
  signals:
   // The window was activated or exposed on screen, whichever came first. Emitted once.

@@ -57,7 +57,7 @@ class AboutWindowTest : public QObject {
 
   void OpenAbout() {
     about_ = new AboutWindow();
-    about_->Open();
+    about_->ShowAbout();
     QVERIFY(QTest::qWaitForWindowActive(about_));
   }
 
@@ -266,7 +266,7 @@ class AboutWindowTest : public QObject {
     QFETCH(QString, command);
     QFETCH(bool, minimised);
     QPointer<MainWindow> main_window = new MainWindow();
-    main_window->Open();
+    main_window->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowActive(main_window));
     main_window->findChild<QAction*>("about1")->trigger();
     QCOMPARE(OpenAboutWindows().size(), 1);

@@ -45,7 +45,7 @@ class CommaLocaleTest : public QObject {
     QFETCH(QStringList, keys);
     QFETCH(QString, display);
     auto* window = new MainWindow();
-    window->Open();
+    window->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto* decimal = FindControl<QPushButton>(window, "Decimal");
     QCOMPARE(decimal->text(), QStringLiteral(","));

@@ -58,7 +58,7 @@ class MainWindowTest : public QObject {
 
   void init() {
     window_ = new MainWindow();
-    window_->Open();
+    window_->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowActive(window_));
   }
 

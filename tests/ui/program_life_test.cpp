@@ -233,13 +233,13 @@ class ProgramLifeTest : public QObject {
   void closingOneWindowAndOpeningAnotherInOneHandlerGoesOn() {
     ProgramLife life(CountEnds());
     auto* first = new MainWindow();
-    first->Open();
+    first->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QPointer<MainWindow> second;
     QTimer::singleShot(0, [&] {
       first->close();
       second = new MainWindow();
-      second->Open();
+      second->ShowCalculator();
     });
     QTRY_VERIFY(second != nullptr);
     Settle();
@@ -263,7 +263,7 @@ class ProgramLifeTest : public QObject {
     QFETCH(QStringList, steps);
     ProgramLife life(CountEnds());
     QPointer<MainWindow> main_window = new MainWindow();
-    main_window->Open();
+    main_window->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(main_window));
     for (const QString& step : steps) {
       if (step == QLatin1String("about")) {
