@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
+// The windows in the user's language. The suite runs once per language (LANG=C.UTF-8,
+// de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8, which Qt reads itself) and checks every text the user
+// sees or a screen reader speaks against the column of that language; the C locale must show the
+// texts exactly as written.
+
+#include <QAccessible>
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/user_language.h"
+
+namespace quivolex {
+namespace {
+
+using test::FindControl;
+
+enum Language { kEnglish, kGerman, kFrench, kSpanish };
+
+struct Texts {
+  const char* english;
+  const char* german;
+  const char* french;
+  const char* spanish;
+};
+
+Language UserLanguage() {
+  switch (QLocale::system().language()) {
+    case QLocale::German:
+      return kGerman;
+    case QLocale::French:
+      return kFrench;
+    case QLocale::Spanish:
+      return kSpanish;
+    default:
+      return kEnglish;
+  }
+}
+
+QString Expected(const Texts& texts) {
+  const char* const columns[] = {texts.english, texts.german, texts.french, texts.spanish};
+  return QString::fromUtf8(columns[UserLanguage()]);
+}
+
+// The access key of a menu caption: the letter after its one "&".
+QChar AccessKey(const QString& caption) {
+  const qsizetype at = caption.indexOf(QLatin1Char('&'));
+  return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+}
+
+QString AccessibleText(QObject* control, QAccessible::Text kind) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  return accessible != nullptr ? accessible->text(kind) : QString();
+}
+
+class UserLanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    InstallUserLanguage();
+    main_window_ = new MainWindow();
+    main_window_->ShowCalculator();
+    QVERIFY(QTest::qWaitForWindowExposed(main_window_));
+  }
+
+  void cleanupTestCase() { test::CloseAllWindows(); }
+
+  void mainWindowTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const Texts& texts) {
+      QTest::newRow(name) << QString::fromLatin1(name) << Expected(texts);
+    };
+    row("Calculator",
+        {"QUIVOLEX Calculator", "QUIVOLEX-Rechner", "Calculatrice QUIVOLEX", "Calculadora QUIVOLEX"});
+    row("file", {"&File", "&Datei", "&Fichier", "&Archivo"});
+    row("about1", {"&About", "&Über", "À &propos", "Acerca &de"});
+    row("exit", {"E&xit", "&Beenden", "&Quitter", "&Salir"});
+    row("about", {"&About", "&Über", "À &propos", "Acerca &de"});
+  }
+
+  void mainWindowTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    if (name == main_window_->objectName()) {
+      QCOMPARE(main_window_->windowTitle(), expected);
+    } else if (auto* menu = main_window_->findChild<QMenu*>(name)) {
+      QCOMPARE(menu->title(), expected);
+    } else {
+      auto* action = main_window_->findChild<QAction*>(name);
+      QVERIFY2(action != nullptr, qPrintable(name));
+      QCOMPARE(action->text(), expected);
+    }
+  }
+
+  void accessKeysDoNotCollideWithinAMenu() {
+    const QList<QList<QAction*>> menus = {
+        main_window_->menuBar()->actions(),
+        main_window_->findChild<QMenu*>(QStringLiteral("file"))->actions()};
+    for (const QList<QAction*>& actions : menus) {
+      QSet<QChar> keys;
+      int captions = 0;
+      for (const QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        ++captions;
+        const QChar key = AccessKey(action->text());
+        QVERIFY2(!key.isNull(), qPrintable(action->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+        keys.insert(key);
+      }
+      QCOMPARE(keys.size(), captions);
+      QVERIFY(captions >= 2);
+    }
+  }
+
+  void keysAndDisplaySpeakTheLanguage_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expected");
+    const Texts digits[] = {
+        {"Zero", "Null", "Zéro", "Cero"},    {"One", "Eins", "Un", "Uno"},
+        {"Two", "Zwei", "Deux", "Dos"},      {"Three", "Drei", "Trois", "Tres"},
+        {"Four", "Vier", "Quatre", "Cuatro"}, {"Five", "Fünf", "Cinq", "Cinco"},
+        {"Six", "Sechs", "Six", "Seis"},     {"Seven", "Sieben", "Sept", "Siete"},
+        {"Eight", "Acht", "Huit", "Ocho"},   {"Nine", "Neun", "Neuf", "Nueve"},
+    };
+    for (int digit = 0; digit < 10; ++digit) {
+      QTest::addRow("Number %d", digit) << "Number" << digit << Expected(digits[digit]);
+    }
+    const Texts operators[] = {
+        {"Divide", "Dividieren", "Diviser", "Dividir"},
+        {"Plus", "Plus", "Plus", "Más"},
+        {"Multiply", "Multiplizieren", "Multiplier", "Multiplicar"},
+        {"Minus", "Minus", "Moins", "Menos"},
+        {"Equals", "Gleich", "Égal", "Igual"},
+    };
+    for (int index = 0; index < 5; ++index) {
+      QTest::addRow("Operator %d", index) << "Operator" << index << Expected(operators[index]);
+    }
+    QTest::newRow("Decimal") << "Decimal" << -1
+                             << Expected({"Decimal separator", "Dezimaltrennzeichen",
+                                          "Séparateur décimal", "Separador decimal"});
+    QTest::newRow("Percent") << "Percent" << -1
+                             << Expected({"Percent", "Prozent", "Pourcentage", "Porcentaje"});
+    QTest::newRow("Cancel") << "Cancel" << -1
+                            << Expected({"Clear", "Alles löschen", "Tout effacer", "Borrar todo"});
+    QTest::newRow("CancelEntry") << "CancelEntry" << -1
+                                 << Expected({"Clear entry", "Eingabe löschen",
+                                              "Effacer la saisie", "Borrar entrada"});
+  }
+
+  void keysAndDisplaySpeakTheLanguage() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, expected);
+    QWidget* key = FindControl(main_window_, name, index);
+    QVERIFY(key != nullptr);
+    QCOMPARE(AccessibleText(key, QAccessible::Name), expected);
+  }
+
+  void decimalKeyKeepsTheLocaleSeparator() {
+    auto* decimal = FindControl<QPushButton>(main_window_, QStringLiteral("Decimal"));
+    QVERIFY(decimal != nullptr);
+    QCOMPARE(decimal->text(), Expected({".", ",", ",", ","}));
+  }
+
+  void displayDescriptionSpeaksTheLanguage() {
+    QWidget* readout = FindControl(main_window_, QStringLiteral("Readout"));
+    QVERIFY(readout != nullptr);
+    QCOMPARE(AccessibleText(readout, QAccessible::Description),
+             Expected({"Display", "Anzeige", "Affichage", "Pantalla"}));
+  }
+
+  void aboutWindowTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* name, const Texts& texts) {
+      QTest::newRow(name) << QString::fromLatin1(name) << Expected(texts);
+    };
+    row("frmAbout", {"QUIVOLEX Calculator v1.3", "QUIVOLEX-Rechner v1.3",
+                     "Calculatrice QUIVOLEX v1.3", "Calculadora QUIVOLEX v1.3"});
+    row("Label1", {"QUIVOLEX Calculator   Version 1.3 For Windows 95",
+                   "QUIVOLEX-Rechner   Version 1.3 für Windows 95",
+                   "Calculatrice QUIVOLEX   Version 1.3 pour Windows 95",
+                   "Calculadora QUIVOLEX   Versión 1.3 para Windows 95"});
+    row("Label3", {"Freeware for home and office.", "Freeware für Zuhause und Büro.",
+                   "Gratuit, pour la maison et le bureau.", "Gratuito, para casa y oficina."});
+    row("Label5", {"E-mail  : calc@example.com", "E-Mail  : calc@example.com",
+                   "Courriel  : calc@example.com", "Correo  : calc@example.com"});
+    row("Label2", {"One of the desk tools:", "Teil der Sammlung:", "Fait partie de :",
+                   "Forma parte de:"});
+    row("Label4", {"Calculator v1.3", "Rechner v1.3", "Calculatrice v1.3", "Calculadora v1.3"});
+    row("Label8", {"WARNING:", "WARNUNG:", "ATTENTION :", "AVISO:"});
+    row("Label7", {"Copyright law protects this program: do not sell or alter it.",
+                   "Urheberrechtlich geschützt: Verkauf und Änderung verboten.",
+                   "Protégé par le droit d'auteur : ni vente ni modification.",
+                   "Protegido por derechos de autor: no lo venda ni lo modifique."});
+    row("cmdOk", {"O&k", "O&K", "O&K", "&Aceptar"});
+  }
+
+  void aboutWindowTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    main_window_->findChild<QAction*>(QStringLiteral("about1"))->trigger();
+    QWidget* about = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) about = window;
+    }
+    QVERIFY(about != nullptr);
+    if (name == about->objectName()) {
+      QCOMPARE(about->windowTitle(), expected);
+    } else if (auto* button = about->findChild<QPushButton*>(name)) {
+      QCOMPARE(button->text(), expected);
+    } else {
+      auto* label = about->findChild<QLabel*>(name);
+      QVERIFY2(label != nullptr, qPrintable(name));
+      QCOMPARE(label->text(), expected);
+    }
+  }
+
+  void messageBoxSpeaksTheLanguage() {
+    QString text;
+    QString title;
+    QString button;
+    test::AnswerNextModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      text = box->text();
+      title = box->windowTitle();
+      button = box->button(QMessageBox::Ok)->text();
+    });
+    test::ClickKeys(main_window_, {"C", "5", "/", "0", "="});
+    QCOMPARE(text, Expected({"Can't divide by zero", "Division durch null nicht möglich",
+                             "Division par zéro impossible", "No se puede dividir por cero"}));
+    QCOMPARE(title, Expected({"Calculator", "Rechner", "Calculatrice", "Calculadora"}));
+    // Qt's own translations name the button.
+    QCOMPARE(button.remove(QLatin1Char('&')), Expected({"OK", "OK", "OK", "Aceptar"}));
+  }
+
+ private:
+  MainWindow* main_window_ = nullptr;
+};
+
+}  // namespace
+}  // namespace quivolex
+
+QTEST_MAIN(quivolex::UserLanguageTest)
+#include "user_language_test.moc"

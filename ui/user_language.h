@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
+// The user's language. The program's own translations are compiled in under :/i18n/, one per
+// language (quivolex_de.qm, ...); Qt's own (qtbase_de.qm, ...) give its standard buttons the same
+// language. Both are chosen from the user locale's languages, as Qt reads them (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG). A locale without a translation (C, POSIX, English) shows the texts as they
+// are written in the sources.
+
+#ifndef QUIVOLEX_UI_USER_LANGUAGE_H_
+#define QUIVOLEX_UI_USER_LANGUAGE_H_
+
+namespace quivolex {
+
+// Installs the translators for the user's languages into the application. Call once, after the
+// application object exists and before any window is built; the translators live as long as
+// the application.
+void InstallUserLanguage();
+
+}  // namespace quivolex
+
+#endif  // QUIVOLEX_UI_USER_LANGUAGE_H_
