@@ -57,7 +57,7 @@ refuses() {
 starts() {
   local name=$1
   shift
-  launch 3 "$@"
+  launch 2 "$@"
   if [ "$status" != 124 ]; then
     fail "$name: ended with status $status, standard error: ${stderr:-(nothing)}"
   else
