@@ -72,6 +72,18 @@ desktop_key() {
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1"
 }
 
+# How many elements at a path below the component of a metainfo file are in one language (the
+# untranslated ones for "").
+metainfo_count() {
+  python3 - "$@" <<'EOF'
+import sys
+import xml.etree.ElementTree as tree
+path, element, language = sys.argv[1:]
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+print(sum(1 for e in tree.parse(path).getroot().findall(element) if e.get(lang, "") == language))
+EOF
+}
+
 check_stage() {
   rm -rf "$stage"
   DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr
@@ -208,10 +220,10 @@ check_metainfo() {
   # paragraph and list item of the description, and the screenshot's caption.
   local element untranslated translated language
   for element in name summary description/p description/ul/li screenshots/screenshot/caption; do
-    untranslated=$(xmllint --xpath "count(/component/${element}[not(@xml:lang)])" "$metainfo")
+    untranslated=$(metainfo_count "$metainfo" "$element" "")
     [ "$untranslated" -gt 0 ] || fail "the metainfo has no $element"
     for language in "${languages[@]}"; do
-      translated=$(xmllint --xpath "count(/component/${element}[@xml:lang='$language'])" "$metainfo")
+      translated=$(metainfo_count "$metainfo" "$element" "$language")
       [ "$translated" = "$untranslated" ] \
         || fail "the metainfo has $translated $element in '$language' for $untranslated in English"
     done
