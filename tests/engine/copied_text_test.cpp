@@ -7,11 +7,10 @@
 
 #include <QtTest>
 
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "engine/number_text.h"
+#include "tests/exact_double.h"
 
 class CopiedTextTest : public QObject {
   Q_OBJECT
@@ -72,7 +71,7 @@ class CopiedTextTest : public QObject {
     const double shown =
         display == QLatin1String("-") ? 0.0 : quivolex::TextToNumber(display.toStdString(), sep);
     const double read_back = quivolex::TextToNumber(text, sep);
-    QCOMPARE(std::bit_cast<std::uint64_t>(read_back), std::bit_cast<std::uint64_t>(shown));
+    QCOMPARE(quivolex::test::Exact(read_back), quivolex::test::Exact(shown));
   }
 };
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/exact_double.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
 #include "ui/controls.h"
@@ -191,7 +192,7 @@ class MainWindowTest : public QObject {
     QPushButton* key = Key(name, index);
     QVERIFY(key != nullptr);
     QCOMPARE(key->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(key->font().pointSizeF(), 14.25);
+    QCOMPARE(test::Exact(key->font().pointSizeF()), test::Exact(14.25));
     QVERIFY(key->font().bold());
     // Arial itself, or its metric-compatible stand-in; never a wider fallback.
     const QString face = QFontInfo(key->font()).family();
@@ -217,7 +218,7 @@ class MainWindowTest : public QObject {
   void readoutStyle() {
     DisplayLabel* readout = Readout();
     QCOMPARE(readout->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(readout->font().pointSizeF(), 15.75);
+    QCOMPARE(test::Exact(readout->font().pointSizeF()), test::Exact(15.75));
     QVERIFY(!readout->font().bold());
     QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QVERIFY(!readout->wordWrap());
