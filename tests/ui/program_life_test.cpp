@@ -119,12 +119,17 @@ class ProgramLifeTest : public QObject {
   // inside the loop. "paused" waits for the splash's pause to begin and "main open" for the main
   // window; any other step is a user's action (see Act), taken 100 ms after the one before. Returns
   // how many steps had been taken when the loop ended; the loop is stopped with status 1 when it
-  // still runs 3 s after the last step.
+  // still runs 3 s after the last step, and with status 2 when it has not got there in 20 s.
   static int StepsTakenWhenTheProgramEnded(const QStringList& steps, int* status) {
     ProgramLife life(kShortPause);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    watchdog.start(20000);
     bool pause_began = false;
     QObject::connect(&life, &ProgramLife::PauseBegan, [&] { pause_began = true; });
     int taken = 0;
+    // The steps' timers take `life` as their context, so none outlives this function.
     std::function<void()> next = [&] {
       if (taken == steps.size()) {
         QCoreApplication::exit(1);
@@ -134,15 +139,15 @@ class ProgramLifeTest : public QObject {
       if (step == QLatin1String("paused") || step == QLatin1String("main open")) {
         const bool reached = step == QLatin1String("paused") ? pause_began : life.Main() != nullptr;
         if (reached) ++taken;
-        QTimer::singleShot(reached ? 0 : 10, next);
+        QTimer::singleShot(reached ? 0 : 10, &life, next);
         return;
       }
       ++taken;
       Act(life, step);
-      QTimer::singleShot(taken == steps.size() ? 3000 : 100, next);
+      QTimer::singleShot(taken == steps.size() ? 3000 : 100, &life, next);
     };
     life.Start();
-    QTimer::singleShot(0, next);
+    QTimer::singleShot(0, &life, next);
     *status = QApplication::exec();
     return taken;
   }
