@@ -9,7 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
@@ -38,17 +38,16 @@ using test::FindControl;
 constexpr char kSentinel[] = "on the clipboard before";
 
 // Waits, from inside the event loop of a popup menu that is about to open, for the menu; hands it
-// to `inspect`, which chooses an item or closes it. Gives up after a few seconds.
-void AnswerNextPopup(std::function<void(QMenu*)> inspect) {
-  auto* timer = new QTimer(qApp);
-  auto* clock = new QElapsedTimer;
-  clock->start();
-  QObject::connect(timer, &QTimer::timeout, qApp, [timer, clock, inspect] {
+// to `inspect`, which chooses an item or closes it. Gives up after a few seconds, or when `owner`
+// is destroyed.
+void AnswerNextPopup(QObject* owner, std::function<void(QMenu*)> inspect) {
+  auto* timer = new QTimer(owner);
+  const QDeadlineTimer deadline(5000);
+  QObject::connect(timer, &QTimer::timeout, [timer, inspect, deadline] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr && clock->elapsed() < 5000) return;
+    if (menu == nullptr && !deadline.hasExpired()) return;
     timer->stop();
     timer->deleteLater();
-    delete clock;
     if (menu != nullptr) inspect(menu);
   });
   timer->start(10);
@@ -421,7 +420,7 @@ class MainWindowTest : public QObject {
     clipboard->setText(kSentinel);
     QWidget* focused = QApplication::focusWidget();
     QStringList items;
-    AnswerNextPopup([&](QMenu* menu) {
+    AnswerNextPopup(window_, [&](QMenu* menu) {
       for (QAction* action : menu->actions()) items << action->text();
       QVERIFY(!Readout()->hasFocus());
       QTest::keyClick(menu, Qt::Key_C);
