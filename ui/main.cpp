@@ -12,6 +12,7 @@
 #include "ui/display_check.h"
 #include "ui/fonts.h"
 #include "ui/program_life.h"
+#include "ui/user_language.h"
 
 int main(int argc, char* argv[]) {
   if (!quivolex::CanOpenDisplay(argc, argv)) {
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(QUIVOLEX_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
   quivolex::InstallFontSubstitutes();
+  quivolex::InstallUserLanguage();
 
   quivolex::ProgramLife life;
   life.Start();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <string_view>
 
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
@@ -61,31 +63,48 @@ struct KeyEntry {
   const char* caption;
   TwipsRect place;
   int focus_order;
-  const char* spoken;  // the accessible name a screen reader speaks
+  const char* spoken;  // the accessible name a screen reader speaks, before translation
 };
 
 // The keypad row by row, left to right. The places are exact as laid out, not on a grid.
+// clang-format off
 constexpr KeyEntry kKeys[] = {
-    {KeyRole::kDigit, 7, "7", {135, 810, 1050, 480}, 7, "Seven"},
-    {KeyRole::kDigit, 8, "8", {1275, 810, 1050, 480}, 8, "Eight"},
-    {KeyRole::kDigit, 9, "9", {2460, 810, 1050, 480}, 9, "Nine"},
-    {KeyRole::kCancel, -1, "C", {4095, 810, 1050, 480}, 10, "Clear"},
-    {KeyRole::kCancelEntry, -1, "CE", {5260, 810, 1050, 480}, 11, "Clear entry"},
-    {KeyRole::kDigit, 4, "4", {120, 1365, 1050, 480}, 4, "Four"},
-    {KeyRole::kDigit, 5, "5", {1290, 1365, 1050, 480}, 5, "Five"},
-    {KeyRole::kDigit, 6, "6", {2460, 1365, 1050, 480}, 6, "Six"},
-    {KeyRole::kOperator, 1, "+", {4095, 1365, 1050, 480}, 12, "Plus"},
-    {KeyRole::kOperator, 3, "-", {5260, 1365, 1050, 480}, 13, "Minus"},
-    {KeyRole::kDigit, 1, "1", {105, 1950, 1050, 480}, 1, "One"},
-    {KeyRole::kDigit, 2, "2", {1290, 1950, 1050, 480}, 2, "Two"},
-    {KeyRole::kDigit, 3, "3", {2460, 1950, 1050, 480}, 3, "Three"},
-    {KeyRole::kOperator, 2, "X", {4080, 1950, 1050, 480}, 14, "Multiply"},
-    {KeyRole::kOperator, 0, "/", {5260, 1950, 1050, 480}, 15, "Divide"},
-    {KeyRole::kDigit, 0, "0", {105, 2550, 2250, 480}, 0, "Zero"},
-    {KeyRole::kDecimal, -1, ".", {2460, 2550, 1050, 480}, 18, "Decimal separator"},
-    {KeyRole::kOperator, 4, "=", {4080, 2550, 1050, 480}, 16, "Equals"},
-    {KeyRole::kPercent, -1, "%", {5260, 2550, 1050, 480}, 17, "Percent"},
+    {KeyRole::kDigit, 7, "7", {135, 810, 1050, 480}, 7, QT_TRANSLATE_NOOP("Key", "Seven")},
+    {KeyRole::kDigit, 8, "8", {1275, 810, 1050, 480}, 8, QT_TRANSLATE_NOOP("Key", "Eight")},
+    {KeyRole::kDigit, 9, "9", {2460, 810, 1050, 480}, 9, QT_TRANSLATE_NOOP("Key", "Nine")},
+    {KeyRole::kCancel, -1, "C", {4095, 810, 1050, 480}, 10, QT_TRANSLATE_NOOP("Key", "Clear")},
+    {KeyRole::kCancelEntry, -1, "CE", {5260, 810, 1050, 480}, 11, QT_TRANSLATE_NOOP("Key", "Clear entry")},
+    {KeyRole::kDigit, 4, "4", {120, 1365, 1050, 480}, 4, QT_TRANSLATE_NOOP("Key", "Four")},
+    {KeyRole::kDigit, 5, "5", {1290, 1365, 1050, 480}, 5, QT_TRANSLATE_NOOP("Key", "Five")},
+    {KeyRole::kDigit, 6, "6", {2460, 1365, 1050, 480}, 6, QT_TRANSLATE_NOOP("Key", "Six")},
+    {KeyRole::kOperator, 1, "+", {4095, 1365, 1050, 480}, 12, QT_TRANSLATE_NOOP("Key", "Plus")},
+    {KeyRole::kOperator, 3, "-", {5260, 1365, 1050, 480}, 13, QT_TRANSLATE_NOOP("Key", "Minus")},
+    {KeyRole::kDigit, 1, "1", {105, 1950, 1050, 480}, 1, QT_TRANSLATE_NOOP("Key", "One")},
+    {KeyRole::kDigit, 2, "2", {1290, 1950, 1050, 480}, 2, QT_TRANSLATE_NOOP("Key", "Two")},
+    {KeyRole::kDigit, 3, "3", {2460, 1950, 1050, 480}, 3, QT_TRANSLATE_NOOP("Key", "Three")},
+    {KeyRole::kOperator, 2, "X", {4080, 1950, 1050, 480}, 14, QT_TRANSLATE_NOOP("Key", "Multiply")},
+    {KeyRole::kOperator, 0, "/", {5260, 1950, 1050, 480}, 15, QT_TRANSLATE_NOOP("Key", "Divide")},
+    {KeyRole::kDigit, 0, "0", {105, 2550, 2250, 480}, 0, QT_TRANSLATE_NOOP("Key", "Zero")},
+    {KeyRole::kDecimal, -1, ".", {2460, 2550, 1050, 480}, 18, QT_TRANSLATE_NOOP("Key", "Decimal separator")},
+    {KeyRole::kOperator, 4, "=", {4080, 2550, 1050, 480}, 16, QT_TRANSLATE_NOOP("Key", "Equals")},
+    {KeyRole::kPercent, -1, "%", {5260, 2550, 1050, 480}, 17, QT_TRANSLATE_NOOP("Key", "Percent")},
 };
+// clang-format on
+
+// The engine's message texts and title, marked for translation under the engine's own words;
+// ShowMessage looks each one up as the engine hands it over.
+constexpr const char* kMessageTexts[] = {
+    QT_TRANSLATE_NOOP("Message", "Can't divide by zero"),
+    QT_TRANSLATE_NOOP("Message", "Number too large"),
+    QT_TRANSLATE_NOOP("Message", "Calculator"),
+};
+static_assert(std::string_view(kMessageTexts[0]) == kDivideByZeroMessage);
+static_assert(std::string_view(kMessageTexts[1]) == kNumberTooLargeMessage);
+static_assert(std::string_view(kMessageTexts[2]) == kMessageTitle);
+
+QString TranslatedMessage(const std::string& text) {
+  return QCoreApplication::translate("Message", text.c_str());
+}
 
 // The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), looked up on
 // each call.
@@ -98,7 +117,7 @@ MainWindow::MainWindow()
           [this](const std::string& text, const std::string& title) { ShowMessage(text, title); },
           &LocaleDecimalSeparator)) {
   setObjectName(QStringLiteral("Calculator"));
-  setWindowTitle(QStringLiteral("QUIVOLEX Calculator"));
+  setWindowTitle(tr("QUIVOLEX Calculator"));
   // No sizing frame and no maximise button; a title bar with the caption and a close button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -144,7 +163,7 @@ void MainWindow::BuildClientArea() {
     if (entry.index >= 0) SetArrayIndex(key, entry.index);
     key->setGeometry(TwipsToPixels(entry.place));
     key->setFont(key_font);
-    key->setAccessibleName(QString::fromUtf8(entry.spoken));
+    key->setAccessibleName(QCoreApplication::translate("Key", entry.spoken));
     keys_[i] = key;
     focus_chain[entry.focus_order] = key;
     if (entry.role == KeyRole::kDigit) number_[entry.index] = key;
@@ -155,21 +174,21 @@ void MainWindow::BuildClientArea() {
 }
 
 void MainWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("file"));
 
-  about1_ = file->addAction(QStringLiteral("&About"));
+  about1_ = file->addAction(tr("&About"));
   about1_->setObjectName(QStringLiteral("about1"));
   about1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
 
   QAction* sep = file->addSeparator();
   sep->setObjectName(QStringLiteral("sep"));
 
-  exit_ = file->addAction(QStringLiteral("E&xit"));
+  exit_ = file->addAction(tr("E&xit"));
   exit_->setObjectName(QStringLiteral("exit"));
   exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-  about_ = menuBar()->addAction(QStringLiteral("&About"));
+  about_ = menuBar()->addAction(tr("&About"));
   about_->setObjectName(QStringLiteral("about"));
 
   // The display's context menu holds Copy alone; its shortcut works wherever the focus is in the
@@ -245,7 +264,7 @@ void MainWindow::PlaceAndFix() {
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+  QMessageBox box(QMessageBox::Warning, TranslatedMessage(title), TranslatedMessage(text),
                   QMessageBox::Ok, this);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
