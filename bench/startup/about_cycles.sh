@@ -10,26 +10,21 @@
 #
 #   bench/startup/about_cycles.sh [BUILD_DIR] [--cycles N]
 #
-# BUILD_DIR defaults to build/release and must be built with the benchmarks (the release preset).
+# BUILD_DIR (the repository's build/release unless given) must be built with the benchmarks (the release preset).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-build_dir=build/release
+build_dir=$root/build/release
 cycles=1000
 while [ $# -gt 0 ]; do
   case "$1" in
     --cycles) cycles=$2; shift 2 ;;
     -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
-    *) build_dir=$1; shift ;;
+    *) build_dir=$(cd "$1" && pwd); shift ;;
   esac
 done
-if [ -d "$build_dir" ]; then
-  build_dir=$(cd "$build_dir" && pwd)
-elif [ -d "$root/$build_dir" ]; then
-  build_dir=$(cd "$root/$build_dir" && pwd)
-fi
 driver="$build_dir/bench/startup/about_cycles"
 [ -x "$driver" ] || {
   echo "about_cycles: $driver is missing; build with the benchmarks on (the release preset)" >&2

@@ -73,6 +73,8 @@ class RealDisplayTest : public QObject {
   // The program's viewable window with this title, once it is there; 0 on a time-out or when the
   // program has ended.
   WindowId WaitForWindow(const QString& title);
+  // The program's first viewable window; 0 on a time-out or when the program has ended.
+  WindowId WaitForFirstWindow();
   bool Activate(WindowId window);
   bool Xdotool(const QStringList& arguments);
   bool PressKeys(WindowId window, const QString& keys);
@@ -129,6 +131,16 @@ WindowId RealDisplayTest::WaitForWindow(const QString& title) {
       if (x_.Title(window) == title) found = window;
     }
     return found != 0;
+  });
+  return found;
+}
+
+WindowId RealDisplayTest::WaitForFirstWindow() {
+  WindowId found = 0;
+  WaitUntil([&] {
+    const auto windows = x_.ViewableWindowsOf(program_.processId());
+    if (!windows.isEmpty()) found = windows.first();
+    return found != 0 || !ProgramRunning();
   });
   return found;
 }
@@ -220,14 +232,8 @@ QString RealDisplayTest::MarginsOnScreen(const QRect& outer, bool* centred) {
 }
 
 void RealDisplayTest::splashGivesWayToMainWindow() {
-  WindowId splash = 0;
-  QVERIFY2(WaitUntil([&] {
-             const auto windows = x_.ViewableWindowsOf(program_.processId());
-             if (!windows.isEmpty()) splash = windows.first();
-             return splash != 0 || !ProgramRunning();
-           }),
-           "no window of the program appeared");
-  QVERIFY2(splash != 0, qPrintable("the program ended: " + ProgramOutput()));
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
   QElapsedTimer splash_shown;
   splash_shown.start();
 
@@ -306,14 +312,8 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
 
 // No caption and no icon of its own (a window manager may still give it its default icon).
 void RealDisplayTest::splashHasNoCaptionAndNoIcon() {
-  WindowId splash = 0;
-  QVERIFY2(WaitUntil([&] {
-             const auto windows = x_.ViewableWindowsOf(program_.processId());
-             if (!windows.isEmpty()) splash = windows.first();
-             return splash != 0 || !ProgramRunning();
-           }),
-           "no window of the program appeared");
-  QVERIFY2(splash != 0, qPrintable("the program ended: " + ProgramOutput()));
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
   QCOMPARE(x_.TextProperty(splash, "_NET_WM_NAME"), std::optional<QString>(QString()));
   QCOMPARE(x_.TextProperty(splash, "WM_NAME").value_or(QString()), QString());
   const QList<QSize> icons = x_.IconSizes(splash);
