@@ -155,6 +155,7 @@ void AboutWindow::ShowAbout() {
   KeepOffTaskbar(this);
   cmd_ok_->setFocus();
   awaiting_frame_ = true;
+  opening_ = std::make_unique<QEventLoopLocker>();
   WhenFrameKnown(this, kFrameWait, [this](QMargins frame) { OnFrameKnown(frame); });
 }
 
@@ -164,6 +165,7 @@ void AboutWindow::OnFrameKnown(QMargins frame) {
   show();
   // Without a window manager nothing else gives the new window the keyboard focus.
   activateWindow();
+  opening_.reset();
 }
 
 void AboutWindow::BringToFront() {

@@ -11,7 +11,9 @@
 #define QUIVOLEX_UI_ABOUT_WINDOW_H_
 
 #include <QDialog>
+#include <QEventLoopLocker>
 #include <QMargins>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -45,6 +47,9 @@ class AboutWindow : public QDialog {
   QLabel* me_ = nullptr;
   QPushButton* cmd_ok_ = nullptr;
   bool awaiting_frame_ = false;
+  // Held while the window waits to show: the program does not end in that moment, though no
+  // other window of it may be open any more (Exit chosen right after About).
+  std::unique_ptr<QEventLoopLocker> opening_;
 };
 
 }  // namespace quivolex

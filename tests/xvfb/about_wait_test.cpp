@@ -57,11 +57,23 @@ class AboutWaitTest : public QObject {
     delete about;
   }
 
+  void centredFromTheFirstFrame_data() {
+    QTest::addColumn<bool>("about_again");
+    QTest::newRow("About once") << false;
+    // About chosen again while the window waits: it still shows only once its frame is known.
+    QTest::newRow("About again while it waits") << true;
+  }
+
   void centredFromTheFirstFrame() {
+    QFETCH(bool, about_again);
     QPointer<AboutWindow> about = new AboutWindow();
     ShowWatcher watcher(about);
     about->installEventFilter(&watcher);
     about->ShowAbout();
+    if (about_again) {
+      about->BringToFront();
+      QVERIFY(!about->isVisible());
+    }
     QVERIFY(QTest::qWaitForWindowExposed(about));
     // Give a late move, the window manager's or the program's own, every chance to come. (Qt may
     // report a passing place while the window manager reparents the window: what counts is where
@@ -78,6 +90,33 @@ class AboutWaitTest : public QObject {
     QVERIFY2(qAbs(across) <= 1 && qAbs(down) <= 1,
              qPrintable(QString("off centre by %1, %2").arg(across).arg(down)));
     delete about;
+  }
+
+  // Exit chosen while the About window still waits to show: the program runs on until the About
+  // window, shown after all, is closed.
+  void exitWhileItWaitsLeavesTheProgramRunning() {
+    auto* main = new QWidget();
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QPointer<AboutWindow> about = new AboutWindow();
+    bool about_shown = false;
+    QTimer::singleShot(0, this, [&] {
+      about->ShowAbout();
+      main->close();
+    });
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      if (about && about->isVisible() && !about_shown) {
+        about_shown = true;
+        QTimer::singleShot(200, about, &QWidget::close);
+      }
+    });
+    poll.start(5);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(about_shown);
+    QTRY_VERIFY(about.isNull());
   }
 };
 
