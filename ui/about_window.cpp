@@ -133,7 +133,7 @@ void AboutWindow::BuildControls() {
 
   for (const LineEntry& entry : kLines) {
     QWidget* line = NewLine(TwipsToPixels(entry.from), TwipsToPixels(entry.to), entry.thickness,
-                           entry.black ? QColor(Qt::black) : QColor(), this);
+                            entry.black ? QColor(Qt::black) : QColor(), this);
     line->setObjectName(QString::fromLatin1(entry.name));
     if (entry.index >= 0) SetArrayIndex(line, entry.index);
   }
@@ -201,9 +201,9 @@ void AboutWindow::CentreOnScreen(QMargins frame) {
   const float left =
       static_cast<float>(PixelsToTwips(screen_area.width()) - PixelsToTwips(outer_size.width())) /
       2.0f;
-  const float top = static_cast<float>(PixelsToTwips(screen_area.height()) -
-                                       PixelsToTwips(outer_size.height())) /
-                    2.0f;
+  const float top =
+      static_cast<float>(PixelsToTwips(screen_area.height()) - PixelsToTwips(outer_size.height())) /
+      2.0f;
   const QRect outer(screen_area.topLeft() + QPoint(TwipsToPixels(left), TwipsToPixels(top)),
                     outer_size);
   setGeometry(FitOnScreen(outer, screen_area).marginsRemoved(frame));

@@ -241,7 +241,8 @@ QMargins KnownFrameMargins(QWidget* window) {
   return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
 }
 
-void WhenFrameKnown(QWidget* window, std::chrono::milliseconds, std::function<void(QMargins)> known) {
+void WhenFrameKnown(QWidget* window, std::chrono::milliseconds,
+                    std::function<void(QMargins)> known) {
   known(KnownFrameMargins(window));
 }
 

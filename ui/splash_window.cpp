@@ -54,7 +54,8 @@ void SplashWindow::ShowSplash() {
   ClearCaptionAndIcon(this);
   const QRect screen_area = screen()->geometry();
   const QMargins frame(frameWidth(), frameWidth(), frameWidth(), frameWidth());
-  setGeometry(FitOnScreen(client.translated(screen_area.topLeft()).marginsAdded(frame), screen_area));
+  setGeometry(
+      FitOnScreen(client.translated(screen_area.topLeft()).marginsAdded(frame), screen_area));
   picture1_->setFocus();
   show();
   activateWindow();

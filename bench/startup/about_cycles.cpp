@@ -34,7 +34,8 @@ long ResidentKib() {
   if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
   QTextStream lines(&status);
   for (QString line = lines.readLine(); !line.isNull(); line = lines.readLine()) {
-    if (line.startsWith(QLatin1String("VmRSS:"))) return line.split(' ', Qt::SkipEmptyParts)[1].toLong();
+    if (line.startsWith(QLatin1String("VmRSS:")))
+      return line.split(' ', Qt::SkipEmptyParts)[1].toLong();
   }
   return -1;
 }
@@ -102,8 +103,9 @@ class Driver : public QObject {
                   qPrintable(QGuiApplication::platformName()), cycles_);
       std::printf("resident before the first: %ld KiB\n", before_);
       std::printf("resident after the first:  %ld KiB\n", after_first_);
-      std::printf("resident after the last:   %ld KiB (%+ld from before the first, %+ld from after it)\n",
-                  after_last, after_last - before_, after_last - after_first_);
+      std::printf(
+          "resident after the last:   %ld KiB (%+ld from before the first, %+ld from after it)\n",
+          after_last, after_last - before_, after_last - after_first_);
     }
     QApplication::quit();
   }

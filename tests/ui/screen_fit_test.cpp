@@ -38,8 +38,8 @@ class ScreenFitTest : public QObject {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("fitted");
     const QRect screen(0, 0, 640, 400);
-    QTest::newRow("whole on the screen stays") << QRect(10, 20, 300, 200) << screen
-                                               << QRect(10, 20, 300, 200);
+    QTest::newRow("whole on the screen stays")
+        << QRect(10, 20, 300, 200) << screen << QRect(10, 20, 300, 200);
     QTest::newRow("touching every edge stays") << screen << screen << screen;
     QTest::newRow("below the bottom moves up just enough")
         << QRect(202, 187, 434, 256) << screen << QRect(202, 144, 434, 256);

@@ -116,9 +116,9 @@ std::optional<QString> X11Probe::TextProperty(WindowId window, const char* name)
     if (data) XFree(data);
     return std::nullopt;
   }
-  const QString text =
-      format == 8 && data ? QString::fromUtf8(reinterpret_cast<char*>(data), static_cast<int>(count))
-                          : QString();
+  const QString text = format == 8 && data ? QString::fromUtf8(reinterpret_cast<char*>(data),
+                                                               static_cast<int>(count))
+                                           : QString();
   if (data) XFree(data);
   return text;
 }
@@ -131,9 +131,8 @@ QList<QSize> X11Probe::IconSizes(WindowId window) {
   unsigned char* data = nullptr;
   QList<QSize> sizes;
   // Each image is its width, its height and then its pixels, one 32-bit item (a long) each.
-  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0,
-                         1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20,
+                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
       data != nullptr && format == 32) {
     const auto* items = reinterpret_cast<unsigned long*>(data);
     for (unsigned long i = 0; i + 1 < count;) {
