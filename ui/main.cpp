@@ -7,10 +7,14 @@
 
 #include <QApplication>
 
+#include "ui/fixed_size_keeper.h"
 #include "ui/fonts.h"
+#include "ui/platform_choice.h"
 #include "ui/program_life.h"
 
 int main(int argc, char* argv[]) {
+  // Qt reads the platform when the application is made.
+  quivolex::ApplyPlatformChoice();
   QApplication application(argc, argv);
   // The window class and the desktop entry's name let desktop shells match the windows to the
   // installed desktop entry.
@@ -18,6 +22,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(QUIVOLEX_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
   quivolex::InstallFontSubstitutes();
+  quivolex::FixedSizeKeeper fixed_size_keeper;
+  application.installEventFilter(&fixed_size_keeper);
 
   quivolex::ProgramLife life;
   life.Start();

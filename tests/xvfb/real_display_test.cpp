@@ -23,6 +23,7 @@ namespace quivolex {
 namespace {
 
 constexpr int kTimeoutMs = 20000;
+constexpr char kProgramName[] = "quivolex-calculator";
 constexpr char kMainTitle[] = "QUIVOLEX Calculator";
 constexpr char kAboutTitle[] = "QUIVOLEX Calculator v1.3";
 constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
@@ -63,6 +64,16 @@ class RealDisplayTest : public QObject {
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void exitWithAboutOpenEndsWhenAboutCloses();
 
+  // Any session, the program driven through the accessibility bus alone: under Wayland there is
+  // no way to inject input and the compositor keeps the windows' places to itself.
+  void sessionSplashGivesWayToMainWindow();
+  void sessionKeysComputeOnTheDisplay_data();
+  void sessionKeysComputeOnTheDisplay();
+  void sessionAboutOpensComesBackAndCloses();
+  void sessionExitWithAboutOpenEndsWhenAboutCloses();
+  // A Wayland session that offers XWayland: the program runs there as an X11 client.
+  void sessionWithXWaylandRunsTheProgramOnX11();
+
  private:
   bool ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
   QString ProgramOutput() { return QString::fromLocal8Bit(program_.readAll()); }
@@ -78,6 +89,13 @@ class RealDisplayTest : public QObject {
   QRect OuterRect(WindowId window);
   // The client area once it has stayed the same over a short while.
   QRect SettledClientRect(WindowId window);
+  // The program's windows on the accessibility bus that it shows, by title.
+  QStringList ShowingWindowTitles();
+  // The window with this title once the program shows it; nothing on a time-out or when the
+  // program has ended.
+  std::optional<AccessibleNode> WaitForShowingWindow(const QString& title);
+  // Presses the control with this role and name below the window through its accessible action.
+  bool Press(const AccessibleNode& window, const QString& role, const QString& name);
 
   QString program_path_;
   QTemporaryDir runtime_dir_;
@@ -89,7 +107,10 @@ class RealDisplayTest : public QObject {
 void RealDisplayTest::initTestCase() {
   program_path_ = qEnvironmentVariable("QUIVOLEX_PROGRAM");
   QVERIFY2(!program_path_.isEmpty(), "QUIVOLEX_PROGRAM must name the program to run");
-  QVERIFY2(x_.IsConnected(), "no X display (run under tools/with-xvfb.sh)");
+  // A Wayland session need not offer X11; the session tests then do without it.
+  if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+    QVERIFY2(x_.IsConnected(), "no X display (run under tools/with-xvfb.sh)");
+  }
   QVERIFY2(atspi_.Connect(), "no accessibility bus (run under tools/with-xvfb.sh --dbus)");
   QVERIFY(runtime_dir_.isValid());
 }
@@ -99,7 +120,10 @@ void RealDisplayTest::init() {
   environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
   // The display texts below are those of a locale whose decimal separator is a point.
   environment.insert("LC_ALL", "C.UTF-8");
-  environment.insert("XDG_RUNTIME_DIR", runtime_dir_.path());
+  // A Wayland session's runtime directory holds its socket.
+  if (!environment.contains("WAYLAND_DISPLAY")) {
+    environment.insert("XDG_RUNTIME_DIR", runtime_dir_.path());
+  }
   program_.setProcessEnvironment(environment);
   program_.setProcessChannelMode(QProcess::MergedChannels);
   program_.start(program_path_, {});
@@ -178,6 +202,38 @@ QRect RealDisplayTest::SettledClientRect(WindowId window) {
     return settled == before;
   });
   return settled;
+}
+
+QStringList RealDisplayTest::ShowingWindowTitles() {
+  QStringList titles;
+  const auto application = atspi_.Find([&](const AccessibleNode& node) {
+    return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
+  });
+  if (!application) return titles;
+  for (const AccessibleNode& window : atspi_.Children(*application)) {
+    if (atspi_.Showing(window)) titles.append(atspi_.Name(window));
+  }
+  return titles;
+}
+
+std::optional<AccessibleNode> RealDisplayTest::WaitForShowingWindow(const QString& title) {
+  std::optional<AccessibleNode> window;
+  WaitUntil([&] {
+    window = atspi_.Find([&](const AccessibleNode& node) {
+      return atspi_.Name(node) == title && atspi_.RoleName(node) != "application" &&
+             atspi_.Showing(node);
+    });
+    return window || !ProgramRunning();
+  });
+  return window;
+}
+
+bool RealDisplayTest::Press(const AccessibleNode& window, const QString& role,
+                            const QString& name) {
+  const auto control = atspi_.FindBelow(window, [&](const AccessibleNode& node) {
+    return atspi_.RoleName(node) == role && atspi_.Name(node) == name;
+  });
+  return control && atspi_.DoAction(*control, "Press");
 }
 
 void RealDisplayTest::splashGivesWayToMainWindow() {
@@ -360,6 +416,115 @@ void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
            "the program went on running after its last window closed");
   QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program_.exitCode(), 0);
+}
+
+void RealDisplayTest::sessionSplashGivesWayToMainWindow() {
+  // The splash is the program's one untitled window. The main window is made, hidden, only when
+  // the splash gives way, so its title on the bus is the sign that the program is up.
+  QStringList showing;
+  QVERIFY2(WaitUntil([&] {
+             showing = ShowingWindowTitles();
+             return !showing.isEmpty() || !ProgramRunning();
+           }),
+           "no window of the program appeared on the accessibility bus");
+  QVERIFY2(ProgramRunning(), qPrintable("the program ended: " + ProgramOutput()));
+  QElapsedTimer splash_shown;
+  splash_shown.start();
+  QCOMPARE(showing, QStringList{QString()});
+
+  bool overlapped = false;
+  QVERIFY2(WaitUntil([&] {
+             showing = ShowingWindowTitles();
+             if (showing.size() > 1) overlapped = true;
+             return showing.contains(kMainTitle) || !ProgramRunning();
+           }),
+           "the main window did not appear");
+  const qint64 splash_ms = splash_shown.elapsed();
+  QVERIFY2(!overlapped, qPrintable("windows showing together: " + showing.join(", ")));
+  QCOMPARE(showing, QStringList{kMainTitle});
+  // The pause starts when the compositor first shows the splash; two seconds, of which half is a
+  // bound no load can break.
+  QVERIFY2(splash_ms >= 1000, qPrintable(QString("the splash stood %1 ms").arg(splash_ms)));
+  qInfo("splash seen for %lld ms", static_cast<long long>(splash_ms));
+  // Once over, the splash stays gone.
+  QTest::qWait(500);
+  QCOMPARE(ShowingWindowTitles(), QStringList{kMainTitle});
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionKeysComputeOnTheDisplay_data() {
+  clicksOnTheKeysComputeOnTheDisplay_data();
+}
+
+void RealDisplayTest::sessionKeysComputeOnTheDisplay() {
+  QFETCH(QStringList, keys);
+  QFETCH(QStringList, displays);
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, qPrintable("no main window: " + ProgramOutput()));
+  std::optional<QString> shown;
+  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
+           qPrintable("display at start: " + shown.value_or("(none)")));
+
+  for (int i = 0; i < keys.size(); ++i) {
+    QVERIFY2(Press(*frame, "push button", keys[i]), qPrintable("no key to press named " + keys[i]));
+    QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == displays[i]; }),
+             qPrintable(QString("after %1 the display shows %2, not %3")
+                            .arg(keys[i], shown.value_or("(none)"), displays[i])));
+  }
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionAboutOpensComesBackAndCloses() {
+  const auto main = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(main, qPrintable("no main window: " + ProgramOutput()));
+  // The menu bar's own About command.
+  QVERIFY2(Press(*main, "menu item", "About"), "no About command to press");
+  const auto about = WaitForShowingWindow(kAboutTitle);
+  QVERIFY2(about, "About opened no window");
+
+  // About again brings the open window forward rather than opening another.
+  QVERIFY(Press(*main, "menu item", "About"));
+  QTest::qWait(500);
+  QCOMPARE(ShowingWindowTitles().count(kAboutTitle), 1);
+
+  QVERIFY2(Press(*about, "push button", "Ok"), "no OK button to press");
+  QVERIFY2(WaitUntil([&] { return !ShowingWindowTitles().contains(kAboutTitle); }),
+           "OK left the About window open");
+  QCOMPARE(ShowingWindowTitles(), QStringList{kMainTitle});
+  QVERIFY(ProgramRunning());
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionExitWithAboutOpenEndsWhenAboutCloses() {
+  const auto main = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(main, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(Press(*main, "menu item", "About"));
+  const auto about = WaitForShowingWindow(kAboutTitle);
+  QVERIFY2(about, "About opened no window");
+
+  QVERIFY2(Press(*main, "menu item", "Exit"), "no Exit command to press");
+  QVERIFY2(WaitUntil([&] { return !ShowingWindowTitles().contains(kMainTitle); }),
+           "Exit left the main window open");
+  QVERIFY2(!program_.waitForFinished(1000),
+           qPrintable("the program ended with the About window open: " + ProgramOutput()));
+
+  QVERIFY(Press(*about, "push button", "Ok"));
+  QVERIFY2(WaitUntil([&] { return !ProgramRunning(); }),
+           "the program went on running after its last window closed");
+  QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program_.exitCode(), 0);
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionWithXWaylandRunsTheProgramOnX11() {
+  QVERIFY2(x_.IsConnected(), "the session offers no XWayland display");
+  // The main window is one of the program's own X windows, fixed in size.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no X window of the program: " + ProgramOutput()));
+  const QSize size = SettledClientRect(main).size();
+  QCOMPARE(x_.MinimumSize(main), size);
+  QCOMPARE(x_.MaximumSize(main), size);
+  QCOMPARE(ProgramOutput(), QString());
 }
 
 }  // namespace quivolex
