@@ -8,10 +8,12 @@
 // accessibility bus, as a screen reader would. Every wait is a generous time-out on a condition;
 // nothing here measures speed.
 #include <QElapsedTimer>
+#include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <functional>
 #include <optional>
@@ -32,6 +34,7 @@ constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
 // area, which the menu bar stands above.
 const QRect kSplashClient(259, 230, 280, 144);
 const QRect kMainClient(204, 210, 430, 210);
+const QSize kAboutClient(420, 285);
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeoutMs) {
   QElapsedTimer timer;
@@ -42,6 +45,14 @@ bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeout
   }
   return true;
 }
+
+// The device pixels a place in logical pixels covers at this scale factor.
+QRect Scaled(const QRect& rect, double factor) {
+  return QRect(qRound(rect.x() * factor), qRound(rect.y() * factor), qRound(rect.width() * factor),
+               qRound(rect.height() * factor));
+}
+
+double ScaleFactor() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
 QString Describe(const QRect& rect) {
   return QString("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
@@ -74,6 +85,10 @@ class RealDisplayTest : public QObject {
   // A Wayland session that offers XWayland: the program runs there as an X11 client.
   void sessionWithXWaylandRunsTheProgramOnX11();
 
+  // A scaled screen (QT_SCALE_FACTOR): every place and size grows by the factor.
+  void scaledWindowsKeepTheirPlaces();
+  void scaledControlsStayInsideTheirWindows();
+
  private:
   bool ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
   QString ProgramOutput() { return QString::fromLocal8Bit(program_.readAll()); }
@@ -96,6 +111,11 @@ class RealDisplayTest : public QObject {
   std::optional<AccessibleNode> WaitForShowingWindow(const QString& title);
   // Presses the control with this role and name below the window through its accessible action.
   bool Press(const AccessibleNode& window, const QString& role, const QString& name);
+  // The About window opened by Ctrl+A on the main window, once its frame and place have settled.
+  WindowId OpenSettledAbout(WindowId main);
+  // Each push button and label below the window that is not wholly inside its client area (in
+  // device pixels, as the X server has it), described; `checked` counts the controls looked at.
+  QStringList ControlsOutside(const AccessibleNode& window, const QRect& client, int& checked);
 
   QString program_path_;
   QTemporaryDir runtime_dir_;
@@ -525,6 +545,132 @@ void RealDisplayTest::sessionWithXWaylandRunsTheProgramOnX11() {
   QCOMPARE(x_.MinimumSize(main), size);
   QCOMPARE(x_.MaximumSize(main), size);
   QCOMPARE(ProgramOutput(), QString());
+}
+
+WindowId RealDisplayTest::OpenSettledAbout(WindowId main) {
+  if (!PressKeys(main, "ctrl+a")) return 0;
+  const WindowId about = WaitForWindow(kAboutTitle);
+  if (about == 0 || !WaitUntil([&] { return x_.FrameExtents(about).has_value(); })) return 0;
+  SettledClientRect(about);
+  return about;
+}
+
+QStringList RealDisplayTest::ControlsOutside(const AccessibleNode& window, const QRect& client,
+                                             int& checked) {
+  // Qt 6.4 gives the bus logical pixels, the X server has device pixels: the window's own extents
+  // are its client area, which tells the one from the other. A control covers every device pixel
+  // its logical rectangle touches.
+  const QRect window_extents = atspi_.Extents(window);
+  const double unit = static_cast<double>(client.width()) / window_extents.width();
+  const auto device = [&](const QRect& extents) {
+    const QPointF from = QPointF(extents.topLeft() - window_extents.topLeft()) * unit;
+    const QPointF to = QPointF(extents.topLeft() + QPoint(extents.width(), extents.height()) -
+                               window_extents.topLeft()) *
+                       unit;
+    return QRect(client.topLeft() + QPoint(qFloor(from.x()), qFloor(from.y())),
+                 client.topLeft() + QPoint(qCeil(to.x()) - 1, qCeil(to.y()) - 1));
+  };
+  QStringList outside;
+  checked = 0;
+  std::function<void(const AccessibleNode&)> visit = [&](const AccessibleNode& node) {
+    for (const AccessibleNode& child : atspi_.Children(node)) {
+      const QString role = atspi_.RoleName(child);
+      if (role == "push button" || role == "label") {
+        ++checked;
+        const QRect covered = device(atspi_.Extents(child));
+        if (!client.contains(covered)) {
+          outside.append(QString("%1 '%2' at %3").arg(role, atspi_.Name(child), Describe(covered)));
+        }
+      }
+      visit(child);
+    }
+  };
+  visit(window);
+  return outside;
+}
+
+void RealDisplayTest::scaledWindowsKeepTheirPlaces() {
+  const double factor = ScaleFactor();
+  QVERIFY2(factor > 1, "QT_SCALE_FACTOR must give the scale");
+  WindowId splash = 0;
+  QVERIFY2(WaitUntil([&] {
+             const auto windows = x_.ViewableWindowsOf(program_.processId());
+             if (!windows.isEmpty()) splash = windows.first();
+             return splash != 0 || !ProgramRunning();
+           }) &&
+               splash != 0,
+           qPrintable("no window of the program appeared: " + ProgramOutput()));
+  const QRect splash_client = Scaled(kSplashClient, factor);
+  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == splash_client; }),
+           qPrintable("splash client area " + Describe(x_.ClientRect(splash)) + ", not " +
+                      Describe(splash_client)));
+
+  // The main window's client area under the menu bar, whose height is the font's.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const QRect main_client = Scaled(kMainClient, factor);
+  const int main_bottom = qRound((kMainClient.y() + kMainClient.height()) * factor);
+  QVERIFY2(WaitUntil([&] {
+             const QRect window = x_.ClientRect(main);
+             return window.left() == main_client.left() && window.width() == main_client.width() &&
+                    window.y() + window.height() == main_bottom && window.top() < main_client.top();
+           }),
+           qPrintable(QString("main window %1: not %2 wide at x = %3 with its bottom at %4")
+                          .arg(Describe(x_.ClientRect(main)))
+                          .arg(main_client.width())
+                          .arg(main_client.left())
+                          .arg(main_bottom)));
+
+  // The About window, its frame included, in the middle of the screen.
+  const WindowId about = OpenSettledAbout(main);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window with a frame");
+  QCOMPARE(x_.ClientRect(about).size(), Scaled(QRect(QPoint(), kAboutClient), factor).size());
+  const QRect outer = OuterRect(about);
+  const QSize screen = x_.ScreenSize();
+  const int left = outer.left(), right = screen.width() - (outer.x() + outer.width());
+  const int top = outer.top(), bottom = screen.height() - (outer.y() + outer.height());
+  QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1,
+           qPrintable(QString("About outer %1 on %2x%3")
+                          .arg(Describe(outer))
+                          .arg(screen.width())
+                          .arg(screen.height())));
+}
+
+void RealDisplayTest::scaledControlsStayInsideTheirWindows() {
+  QVERIFY2(ScaleFactor() > 1, "QT_SCALE_FACTOR must give the scale");
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const QRect main_client = SettledClientRect(main);
+  const auto frame = MainFrame();
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  QVERIFY2(WaitUntil([&] { return Button(*frame, "Zero").has_value(); }),
+           "the keys are not on the accessibility bus");
+  const auto readout = atspi_.FindBelow(
+      *frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
+  QVERIFY2(readout && atspi_.RoleName(*readout) == "label", "no display label on the bus");
+  int checked = 0;
+  const QStringList main_outside = ControlsOutside(*frame, main_client, checked);
+  // Nineteen keys and the display.
+  QCOMPARE(checked, 20);
+  QVERIFY2(main_outside.isEmpty(), qPrintable("outside the main window " + Describe(main_client) +
+                                              ": " + main_outside.join("; ")));
+
+  const WindowId about = OpenSettledAbout(main);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window with a frame");
+  const QRect about_client = x_.ClientRect(about);
+  std::optional<AccessibleNode> about_frame;
+  QVERIFY(WaitUntil([&] {
+    about_frame = atspi_.Find([&](const AccessibleNode& node) {
+      return atspi_.Name(node) == kAboutTitle && atspi_.RoleName(node) != "application";
+    });
+    return about_frame && Button(*about_frame, "Ok");
+  }));
+  const QStringList about_outside = ControlsOutside(*about_frame, about_client, checked);
+  // Nine labels and the OK button.
+  QCOMPARE(checked, 10);
+  QVERIFY2(about_outside.isEmpty(),
+           qPrintable("outside the About window " + Describe(about_client) + ": " +
+                      about_outside.join("; ")));
 }
 
 }  // namespace quivolex
