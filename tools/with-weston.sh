@@ -100,10 +100,8 @@ if [ "$xwayland" = 1 ]; then
   [ "$ready" = 1 ] || fail "XWayland did not start on $DISPLAY"
 fi
 
+session=()
+[ "$dbus" = 1 ] && session=(dbus-run-session --)
 status=0
-if [ "$dbus" = 1 ]; then
-  dbus-run-session -- "$@" </dev/null || status=$?
-else
-  "$@" </dev/null || status=$?
-fi
+"${session[@]}" "$@" </dev/null || status=$?
 exit "$status"

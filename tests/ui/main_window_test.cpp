@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "tests/exact_double.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
 #include "ui/controls.h"
@@ -160,7 +161,7 @@ class MainWindowTest : public QObject {
     QPushButton* key = Key(name, index);
     QVERIFY(key != nullptr);
     QCOMPARE(key->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(key->font().pointSizeF(), 14.25);
+    QCOMPARE(test::Exact(key->font().pointSizeF()), test::Exact(14.25));
     QVERIFY(key->font().bold());
     // Arial itself, or its metric-compatible stand-in; never a wider fallback.
     const QString face = QFontInfo(key->font()).family();
@@ -174,7 +175,7 @@ class MainWindowTest : public QObject {
   void readoutStyle() {
     DisplayLabel* readout = Readout();
     QCOMPARE(readout->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(readout->font().pointSizeF(), 15.75);
+    QCOMPARE(test::Exact(readout->font().pointSizeF()), test::Exact(15.75));
     QVERIFY(!readout->font().bold());
     QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QVERIFY(!readout->wordWrap());
