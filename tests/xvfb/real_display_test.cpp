@@ -7,7 +7,9 @@
 // input events (xdotool, through the XTest extension) and reads its display through the
 // accessibility bus, as a screen reader would. Every wait is a generous time-out on a condition;
 // nothing here measures speed.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -50,6 +52,24 @@ bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeout
 QRect Scaled(const QRect& rect, double factor) {
   return QRect(qRound(rect.x() * factor), qRound(rect.y() * factor), qRound(rect.width() * factor),
                qRound(rect.height() * factor));
+}
+
+// Whether `picture` appears in `screen`, pixel for pixel.
+bool Shows(const QImage& screen, const QImage& picture) {
+  const QRgb first = picture.pixel(0, 0);
+  for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+    for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+      if (screen.pixel(x, y) != first) continue;
+      bool same = true;
+      for (int row = 0; same && row < picture.height(); ++row) {
+        for (int column = 0; same && column < picture.width(); ++column) {
+          same = screen.pixel(x + column, y + row) == picture.pixel(column, row);
+        }
+      }
+      if (same) return true;
+    }
+  }
+  return false;
 }
 
 double ScaleFactor() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
@@ -104,6 +124,9 @@ class RealDisplayTest : public QObject {
   QRect OuterRect(WindowId window);
   // The client area once it has stayed the same over a short while.
   QRect SettledClientRect(WindowId window);
+  // The whole Wayland desktop as the compositor shows it (weston-screenshooter, which needs
+  // tools/with-weston.sh --screenshots); a null image when none could be taken.
+  QImage WestonScreenshot();
   // The program's windows on the accessibility bus that it shows, by title.
   QStringList ShowingWindowTitles();
   // The window with this title once the program shows it; nothing on a time-out or when the
@@ -222,6 +245,18 @@ QRect RealDisplayTest::SettledClientRect(WindowId window) {
     return settled == before;
   });
   return settled;
+}
+
+QImage RealDisplayTest::WestonScreenshot() {
+  QTemporaryDir directory;
+  QProcess shooter;
+  shooter.setWorkingDirectory(directory.path());
+  shooter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  shooter.start("weston-screenshooter", {});
+  if (!shooter.waitForFinished(kTimeoutMs) || shooter.exitCode() != 0) return {};
+  const QStringList shots = QDir(directory.path()).entryList({"*.png"});
+  if (shots.isEmpty()) return {};
+  return QImage(directory.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
 }
 
 QStringList RealDisplayTest::ShowingWindowTitles() {
@@ -451,6 +486,22 @@ void RealDisplayTest::sessionSplashGivesWayToMainWindow() {
   QElapsedTimer splash_shown;
   splash_shown.start();
   QCOMPARE(showing, QStringList{QString()});
+  // The compositor really shows it: its picture is on the screen, and the display's colour is not
+  // yet. The check ends with the splash, so it cannot outlast its two seconds.
+  const QImage splash_picture =
+      QImage(QStringLiteral(QUIVOLEX_SPLASH_BITMAP)).convertToFormat(QImage::Format_RGB32);
+  QImage readout_colour(300, 12, QImage::Format_RGB32);
+  readout_colour.fill(QColor(192, 255, 255));
+  QImage screen;
+  QVERIFY2(WaitUntil([&] {
+             screen = WestonScreenshot();
+             return screen.isNull() || Shows(screen, splash_picture) ||
+                    ShowingWindowTitles() != QStringList{QString()};
+           }) &&
+               !screen.isNull(),
+           "no screenshot (run under tools/with-weston.sh --screenshots)");
+  QVERIFY2(Shows(screen, splash_picture), "the compositor did not show the splash's picture");
+  QVERIFY(!Shows(screen, readout_colour));
 
   bool overlapped = false;
   QVERIFY2(WaitUntil([&] {
@@ -466,9 +517,14 @@ void RealDisplayTest::sessionSplashGivesWayToMainWindow() {
   // bound no load can break.
   QVERIFY2(splash_ms >= 1000, qPrintable(QString("the splash stood %1 ms").arg(splash_ms)));
   qInfo("splash seen for %lld ms", static_cast<long long>(splash_ms));
-  // Once over, the splash stays gone.
+  // Once over, the splash stays gone, from the screen too, and the main window shows there.
   QTest::qWait(500);
   QCOMPARE(ShowingWindowTitles(), QStringList{kMainTitle});
+  QVERIFY2(WaitUntil([&] {
+             screen = WestonScreenshot();
+             return !Shows(screen, splash_picture) && Shows(screen, readout_colour);
+           }),
+           "the screen does not show the main window alone");
   QCOMPARE(ProgramOutput(), QString());
 }
 
