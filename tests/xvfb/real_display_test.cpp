@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
@@ -102,6 +103,9 @@ class RealDisplayTest : public QObject {
   void sessionKeysComputeOnTheDisplay();
   void sessionAboutOpensComesBackAndCloses();
   void sessionExitWithAboutOpenEndsWhenAboutCloses();
+  // On Wayland itself, with the client's protocol log (WAYLAND_DEBUG=client): the sizes the
+  // program asks the compositor for.
+  void sessionNativeWindowsAskForFixedSizes();
   // A Wayland session that offers XWayland: the program runs there as an X11 client.
   void sessionWithXWaylandRunsTheProgramOnX11();
 
@@ -111,7 +115,12 @@ class RealDisplayTest : public QObject {
 
  private:
   bool ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
-  QString ProgramOutput() { return QString::fromLocal8Bit(program_.readAll()); }
+  // Everything the program has written so far (messages are built eagerly, so nothing is lost to
+  // a message that was not shown).
+  QString ProgramOutput() {
+    output_ += QString::fromLocal8Bit(program_.readAll());
+    return output_;
+  }
   // The program's viewable window with this title, once it is there; 0 on a time-out or when the
   // program has ended.
   WindowId WaitForWindow(const QString& title);
@@ -145,6 +154,7 @@ class RealDisplayTest : public QObject {
   X11Probe x_;
   AtspiProbe atspi_;
   QProcess program_;
+  QString output_;
 };
 
 void RealDisplayTest::initTestCase() {
@@ -167,6 +177,7 @@ void RealDisplayTest::init() {
   if (!environment.contains("WAYLAND_DISPLAY")) {
     environment.insert("XDG_RUNTIME_DIR", runtime_dir_.path());
   }
+  output_.clear();
   program_.setProcessEnvironment(environment);
   program_.setProcessChannelMode(QProcess::MergedChannels);
   program_.start(program_path_, {});
@@ -590,6 +601,42 @@ void RealDisplayTest::sessionExitWithAboutOpenEndsWhenAboutCloses() {
   QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program_.exitCode(), 0);
   QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
+  QVERIFY2(qEnvironmentVariable("WAYLAND_DEBUG") == "client",
+           "WAYLAND_DEBUG=client must log the program's requests");
+  QVERIFY2(WaitForShowingWindow(kMainTitle), qPrintable("no main window: " + ProgramOutput()));
+  // The log arrives through a pipe: wait for the main window's toplevel, then for anything after.
+  QVERIFY(WaitUntil([&] { return ProgramOutput().count("get_toplevel") >= 2; }));
+  QTest::qWait(500);
+  // Requests as the log has them: "-> xdg_toplevel@15.set_min_size(280, 144)". An object's
+  // number is used again once it is gone, so each window begins where its toplevel is made.
+  const QRegularExpression request(
+      R"(-> \S+\.(get_toplevel|set_min_size|set_max_size|set_maximized|set_fullscreen)\((.*)\))");
+  QList<QMap<QString, QString>> toplevels;
+  QStringList growing;
+  auto lines = request.globalMatch(ProgramOutput());
+  while (lines.hasNext()) {
+    const QRegularExpressionMatch line = lines.next();
+    if (line.captured(1) == "get_toplevel") {
+      toplevels.append(QMap<QString, QString>());
+    } else if (line.captured(1).endsWith("_size") && !toplevels.isEmpty()) {
+      toplevels.last()[line.captured(1)] = line.captured(2);
+    } else {
+      growing.append(line.captured(0));
+    }
+  }
+  // The splash and the main window, each as large as it may be small; nothing asks to grow.
+  QCOMPARE(toplevels.size(), 2);
+  QStringList sizes;
+  for (const auto& hints : toplevels) {
+    QCOMPARE(hints.value("set_min_size"), hints.value("set_max_size"));
+    sizes.append(hints.value("set_min_size"));
+  }
+  QCOMPARE(sizes.filter(QRegularExpression("^280, 144$")).size(), 1);
+  QCOMPARE(sizes.filter(QRegularExpression("^430, \\d+$")).size(), 1);
+  QVERIFY2(growing.isEmpty(), qPrintable(growing.join('\n')));
 }
 
 void RealDisplayTest::sessionWithXWaylandRunsTheProgramOnX11() {
