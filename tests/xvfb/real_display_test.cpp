@@ -5,8 +5,10 @@
 // The real program on a real X server with a window manager: what the offscreen tests cannot see.
 // Each test starts the program afresh, watches its windows through Xlib, works it with real X
 // input events (xdotool, through the XTest extension) and reads its display through the
-// accessibility bus, as a screen reader would. Every wait is a generous time-out on a condition;
-// nothing here measures speed.
+// accessibility bus, as a screen reader would. The session tests do the same in a Wayland session
+// (tools/with-weston.sh), where nothing can inject input: they press the controls through their
+// accessible actions and look at the compositor's screenshots. Every wait is a generous time-out
+// on a condition; nothing here measures speed.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
