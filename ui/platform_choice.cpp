@@ -15,7 +15,7 @@ QString ChoosePlatform(const QProcessEnvironment& environment) {
     return !environment.value(QString::fromLatin1(name)).isEmpty();
   };
   if (offered("QT_QPA_PLATFORM")) return {};
-  if (offered("WAYLAND_DISPLAY") && offered("DISPLAY")) return QStringLiteral("xcb");
+  if (offered("WAYLAND_DISPLAY") && offered("DISPLAY")) return QStringLiteral("xcb;wayland");
   return {};
 }
 

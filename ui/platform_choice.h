@@ -15,8 +15,9 @@
 
 namespace quivolex {
 
-// The platform the program asks Qt for in `environment` ("xcb"), or an empty string to leave
-// the choice to Qt.
+// The platforms the program asks Qt for in `environment`, as QT_QPA_PLATFORM lists them
+// ("xcb;wayland": XWayland, and Wayland itself should XWayland not answer), or an empty string
+// to leave the choice to Qt.
 QString ChoosePlatform(const QProcessEnvironment& environment);
 
 // Sets QT_QPA_PLATFORM for this process as ChoosePlatform says. Call before the QApplication is

@@ -18,8 +18,8 @@ class PlatformChoiceTest : public QObject {
   void choosesXWaylandOnlyWhenOfferedAndUnchosen_data() {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QString>("platform");
-    QTest::newRow("Wayland session with XWayland runs through XWayland")
-        << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << "xcb";
+    QTest::newRow("Wayland session with XWayland runs through XWayland, else natively")
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << "xcb;wayland";
     QTest::newRow("Wayland session without XWayland is left to Qt")
         << QStringList{"WAYLAND_DISPLAY=wayland-0"} << "";
     QTest::newRow("X11 session is left to Qt") << QStringList{"DISPLAY=:0"} << "";
@@ -30,7 +30,8 @@ class PlatformChoiceTest : public QObject {
         << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=offscreen"}
         << "";
     QTest::newRow("empty QT_QPA_PLATFORM counts as unchosen, as Qt reads it")
-        << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM="} << "xcb";
+        << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM="}
+        << "xcb;wayland";
     QTest::newRow("empty WAYLAND_DISPLAY offers no Wayland")
         << QStringList{"WAYLAND_DISPLAY=", "DISPLAY=:0"} << "";
     QTest::newRow("empty DISPLAY offers no XWayland")
@@ -53,7 +54,7 @@ class PlatformChoiceTest : public QObject {
     qputenv("DISPLAY", ":0");
     qunsetenv("QT_QPA_PLATFORM");
     ApplyPlatformChoice();
-    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+    QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;wayland"));
 
     qputenv("QT_QPA_PLATFORM", "wayland");
     ApplyPlatformChoice();
