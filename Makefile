@@ -8,10 +8,13 @@
 #
 # Every target that configures or builds has the installer of its package list as a
 # prerequisite, and nothing else beside it, so even under make -j no cmake starts before
-# apt-get has ended, and no two installers ever run at once.
+# apt-get has ended. Several goals at once (make -j8 run test) would still race two installers,
+# or two configures of one build folder; the goals' recipes do their own parallel work (ninja,
+# ctest -j), so make itself runs them one after another.
 #
 # The release preset builds the benchmarks; building and running the program alone does not need
 # Google Benchmark, so run and build configure the same build folder with them off.
+.NOTPARALLEL:
 .PHONY: run program build test asan-test fuzz-test bench measure clean \
         deps-build deps-test deps-bench
 
