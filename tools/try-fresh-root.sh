@@ -217,11 +217,10 @@ try_test() {
   fresh_root test root
   echo "== make test in $root (log: $log)"
   start=$(date +%s)
-  set +e
   chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    CI=true bash -c 'cd ~/quivolex && make test' </dev/null 2>&1 | tee "$log"
-  status=${PIPESTATUS[0]}
-  set -e
+    CI=true bash -c 'cd ~/quivolex && make test' </dev/null > >(tee "$log") 2>&1 &
+  status=0
+  wait $! || status=$?
   echo "make test: ended with status $status after $(seconds_since "$start")s"
   [ "$status" -eq 0 ] && echo "PASS: make test" || echo "FAIL: make test"
   return "$status"
@@ -235,16 +234,24 @@ if $new_base || [ ! -f "$base_tar" ]; then
 fi
 
 # Each command in a subshell of its own, so that a failure ends that trial (its trap unmounts and
-# removes its root) and the next one still runs.
+# removes its root) and the next one still runs. The subshells run in the background and are
+# awaited with wait, which a signal interrupts, so that Ctrl-C or kill reaches the trial at once.
+trial=
+stop_trial() {
+  echo "$0: stopped; ending the trial" >&2
+  [ -n "$trial" ] && kill -TERM "$trial" 2>/dev/null && wait "$trial"
+  exit 130
+}
+trap stop_trial INT TERM
 failed=0
 for command in "${commands[@]}"; do
-  set +e
   (
-    set -e
     trap cleanup EXIT
+    trap 'exit 130' INT TERM
     "try_$command"
-  )
-  [ $? -eq 0 ] || failed=1
-  set -e
+  ) &
+  trial=$!
+  wait "$trial" || failed=1
+  trial=
 done
 exit "$failed"
