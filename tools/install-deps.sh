@@ -22,7 +22,7 @@ test_packages=(
   xvfb openbox x11-utils xdotool imagemagick
   at-spi2-core dbus-x11
   desktop-file-utils appstream dpkg-dev file
-  lintian reuse rpm weston xwayland orca xclip
+  lintian reuse rpm weston xwayland orca xclip libxml2-utils
 )
 
 case "${1:-build}" in
