@@ -29,33 +29,6 @@ usage: $0 [options]
 EOF
 }
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-repo=$(git -C "$here" rev-parse --show-toplevel)
-commit=HEAD
-roots=/var/tmp/quivolex-fresh-roots
-mirror=
-new_base=false
-keep=false
-commands=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --run) commands+=(run) ;;
-    --test) commands+=(test) ;;
-    --repo) repo=$2; shift ;;
-    --commit) commit=$2; shift ;;
-    --roots) roots=$2; shift ;;
-    --mirror) mirror=$2; shift ;;
-    --new-base) new_base=true ;;
-    --keep) keep=true ;;
-    -h | --help) usage; exit 0 ;;
-    *) usage >&2; exit 2 ;;
-  esac
-  shift
-done
-[ ${#commands[@]} -gt 0 ] || commands=(run test)
-[ "$(id -u)" -eq 0 ] || { echo "$0: must run as root" >&2; exit 2; }
-commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}")
-
 # The first Debian archive among this machine's apt sources (deb822 or one-line form).
 host_mirror() {
   local uri
@@ -65,19 +38,17 @@ host_mirror() {
     sed -n 's|^deb[[:space:]]\+\(http[^[:space:]]*/debian\)/*[[:space:]].*|\1|p' | head -n 1)
   echo "${uri:-http://deb.debian.org/debian}"
 }
-[ -n "$mirror" ] || mirror=$(host_mirror)
-
-mkdir -p "$roots"
-roots=$(cd "$roots" && pwd)
-base_tar=$roots/bookworm-minbase.tar
 mounted=()
 current_root=
 
 seconds_since() { echo $(($(date +%s) - $1)); }
 
+# Prints a trial's verdict and keeps it for the summary at the end.
+verdict() { echo "$*" | tee -a "$roots/summary"; }
+
 # Ends every process whose root directory is inside $1 (what the trial started there), by id.
 end_processes_in() {
-  local root=$1 link pid pids
+  local root=$1 link pid pids attempt
   for attempt in 1 2 3 4 5; do
     pids=()
     for link in /proc/[0-9]*/root; do
@@ -150,7 +121,7 @@ EOF
 
 # Unpacks a fresh root for the command $1 and clones the project into it (for user $2).
 fresh_root() {
-  local name=$1 user=$2 root=$roots/root-$1 home
+  local user=$2 root=$roots/root-$1 home
   rm -rf --one-file-system "$root"
   mkdir -p "$root"
   current_root=$root
@@ -172,7 +143,7 @@ fresh_root() {
 
 # make run as user "tester": passes when the calculator is still running 15 s after it started.
 try_run() {
-  local root=$roots/root-run log=$roots/run.log exe start make_pid program= waited
+  local root=$roots/root-run log=$roots/run.log exe start up make_pid program="" waited link
   fresh_root run tester
   exe=$root/home/tester/quivolex/build/release/ui/quivolex-calculator
   echo "== make run in $root (log: $log)"
@@ -184,7 +155,7 @@ try_run() {
   while [ -z "$program" ]; do
     if ! kill -0 "$make_pid" 2>/dev/null; then
       tail -n 40 "$log"
-      echo "FAIL: make run ended before the calculator started (after $(seconds_since "$start")s)"
+      verdict "FAIL: make run ended before the calculator started (after $(seconds_since "$start")s)"
       return 1
     fi
     sleep 1
@@ -196,19 +167,20 @@ try_run() {
       fi
     done
   done
-  echo "make run: the calculator started after $(seconds_since "$start")s (process $program)"
+  up=$(seconds_since "$start")
+  echo "make run: the calculator started after ${up}s (process $program)"
   for ((waited = 0; waited < 15; waited++)); do
     sleep 1
     if ! kill -0 "$program" 2>/dev/null; then
       tail -n 40 "$log"
-      echo "FAIL: the calculator ended $((waited + 1))s after it started"
+      verdict "FAIL: make run: the calculator ended $((waited + 1))s after it started"
       return 1
     fi
   done
   echo "make run: the calculator is still running 15s after it started; stopping it"
   kill -TERM "$program"
   wait "$make_pid" || true
-  echo "PASS: make run"
+  verdict "PASS: make run: the calculator started after ${up}s and still ran 15s later"
 }
 
 # make test as CI runs it: as root, CI=true, no standard input, no display.
@@ -221,37 +193,83 @@ try_test() {
     CI=true bash -c 'cd ~/quivolex && make test' </dev/null > >(tee "$log") 2>&1 &
   status=0
   wait $! || status=$?
-  echo "make test: ended with status $status after $(seconds_since "$start")s"
-  [ "$status" -eq 0 ] && echo "PASS: make test" || echo "FAIL: make test"
+  if [ "$status" -eq 0 ]; then
+    verdict "PASS: make test: passed in $(seconds_since "$start")s"
+  else
+    verdict "FAIL: make test: ended with status $status after $(seconds_since "$start")s"
+  fi
   return "$status"
 }
 
-echo "Trying commit $commit of $repo: ${commands[*]}"
-if $new_base || [ ! -f "$base_tar" ]; then
-  base_start=$(date +%s)
-  make_base
-  echo "pristine root made in $(seconds_since "$base_start")s: $base_tar"
-fi
-
-# Each command in a subshell of its own, so that a failure ends that trial (its trap unmounts and
-# removes its root) and the next one still runs. The subshells run in the background and are
-# awaited with wait, which a signal interrupts, so that Ctrl-C or kill reaches the trial at once.
-trial=
+# Ends the running trial when the script is stopped (Ctrl-C or kill).
 stop_trial() {
   echo "$0: stopped; ending the trial" >&2
   [ -n "$trial" ] && kill -TERM "$trial" 2>/dev/null && wait "$trial"
   exit 130
 }
-trap stop_trial INT TERM
-failed=0
-for command in "${commands[@]}"; do
-  (
-    trap cleanup EXIT
-    trap 'exit 130' INT TERM
-    "try_$command"
-  ) &
-  trial=$!
-  wait "$trial" || failed=1
+
+main() {
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  repo=$(git -C "$here" rev-parse --show-toplevel)
+  commit=HEAD
+  roots=/var/tmp/quivolex-fresh-roots
+  mirror=
+  new_base=false
+  keep=false
+  commands=()
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --run) commands+=(run) ;;
+      --test) commands+=(test) ;;
+      --repo) repo=$2; shift ;;
+      --commit) commit=$2; shift ;;
+      --roots) roots=$2; shift ;;
+      --mirror) mirror=$2; shift ;;
+      --new-base) new_base=true ;;
+      --keep) keep=true ;;
+      -h | --help) usage; exit 0 ;;
+      *) usage >&2; exit 2 ;;
+    esac
+    shift
+  done
+  [ ${#commands[@]} -gt 0 ] || commands=(run test)
+  [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root" >&2; exit 2; }
+  commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}")
+
+  [ -n "$mirror" ] || mirror=$(host_mirror)
+
+  mkdir -p "$roots"
+  roots=$(cd "$roots" && pwd)
+  base_tar=$roots/bookworm-minbase.tar
+
+  echo "Trying commit $commit of $repo: ${commands[*]}"
+  if $new_base || [ ! -f "$base_tar" ]; then
+    base_start=$(date +%s)
+    make_base
+    echo "pristine root made in $(seconds_since "$base_start")s: $base_tar"
+  fi
+
+  # Each command in a subshell of its own, so that a failure ends that trial (its trap unmounts and
+  # removes its root) and the next one still runs. The subshells run in the background and are
+  # awaited with wait, which a signal interrupts, so that Ctrl-C or kill reaches the trial at once.
   trial=
-done
-exit "$failed"
+  : >"$roots/summary"
+  trap stop_trial INT TERM
+  failed=0
+  for command in "${commands[@]}"; do
+    (
+      trap cleanup EXIT
+      trap 'exit 130' INT TERM
+      "try_$command"
+    ) &
+    trial=$!
+    wait "$trial" || failed=1
+    trial=
+  done
+  echo "== Summary (commit $commit)"
+  cat "$roots/summary"
+  return "$failed"
+}
+
+# One line, read whole before it runs, so that editing this file during a trial cannot change it.
+main "$@"; exit
