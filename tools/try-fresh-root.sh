@@ -25,6 +25,7 @@ usage: $0 [options]
                    (default: /var/tmp/quivolex-fresh-roots)
   --mirror URL     the Debian mirror (default: the one this machine's apt sources name)
   --new-base       make the pristine root tarball again even when one is there
+  --make-args ARGS more arguments for make, split at spaces (e.g. "-j8")
   --keep           leave the roots in place after the trial (they are removed otherwise)
 EOF
 }
@@ -150,7 +151,7 @@ try_run() {
   start=$(date +%s)
   setsid chroot "$root" runuser -u tester -- env -i HOME=/home/tester USER=tester \
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
-    bash -c 'cd ~/quivolex && exec make run' </dev/null >"$log" 2>&1 &
+    bash -c 'cd ~/quivolex && exec make "$@" run' make "${make_args[@]}" </dev/null >"$log" 2>&1 &
   make_pid=$!
   while [ -z "$program" ]; do
     if ! kill -0 "$make_pid" 2>/dev/null; then
@@ -190,7 +191,7 @@ try_test() {
   echo "== make test in $root (log: $log)"
   start=$(date +%s)
   chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    CI=true bash -c 'cd ~/quivolex && make test' </dev/null > >(tee "$log") 2>&1 &
+    CI=true bash -c 'cd ~/quivolex && exec make "$@" test' make "${make_args[@]}" </dev/null > >(tee "$log") 2>&1 &
   status=0
   wait $! || status=$?
   if [ "$status" -eq 0 ]; then
@@ -216,6 +217,7 @@ main() {
   mirror=
   new_base=false
   keep=false
+  make_args=()
   commands=()
   while [ $# -gt 0 ]; do
     case "$1" in
@@ -226,6 +228,7 @@ main() {
       --roots) roots=$2; shift ;;
       --mirror) mirror=$2; shift ;;
       --new-base) new_base=true ;;
+      --make-args) read -r -a make_args <<<"$2"; shift ;;
       --keep) keep=true ;;
       -h | --help) usage; exit 0 ;;
       *) usage >&2; exit 2 ;;
@@ -242,7 +245,7 @@ main() {
   roots=$(cd "$roots" && pwd)
   base_tar=$roots/bookworm-minbase.tar
 
-  echo "Trying commit $commit of $repo: ${commands[*]}"
+  echo "Trying commit $commit of $repo: ${commands[*]} (make ${make_args[*]})"
   if $new_base || [ ! -f "$base_tar" ]; then
     base_start=$(date +%s)
     make_base
@@ -266,7 +269,7 @@ main() {
     wait "$trial" || failed=1
     trial=
   done
-  echo "== Summary (commit $commit)"
+  echo "== Summary (commit $commit, make ${make_args[*]})"
   cat "$roots/summary"
   return "$failed"
 }
