@@ -245,7 +245,7 @@ main() {
   roots=$(cd "$roots" && pwd)
   base_tar=$roots/bookworm-minbase.tar
 
-  echo "Trying commit $commit of $repo: ${commands[*]} (make ${make_args[*]})"
+  echo "Trying commit $commit of $repo: ${commands[*]}${make_args[*]:+ (make ${make_args[*]})}"
   if $new_base || [ ! -f "$base_tar" ]; then
     base_start=$(date +%s)
     make_base
@@ -269,7 +269,7 @@ main() {
     wait "$trial" || failed=1
     trial=
   done
-  echo "== Summary (commit $commit, make ${make_args[*]})"
+  echo "== Summary (commit $commit${make_args[*]:+, make ${make_args[*]}})"
   cat "$roots/summary"
   return "$failed"
 }
