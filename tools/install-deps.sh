@@ -20,9 +20,9 @@ bench_packages=(libbenchmark-dev)
 test_packages=(
   "${bench_packages[@]}" clang libclang-rt-14-dev locales
   xvfb openbox x11-utils xdotool imagemagick
-  at-spi2-core dbus-x11
+  at-spi2-core dbus-daemon dbus-x11 python3
   desktop-file-utils appstream dpkg-dev file
-  lintian reuse rpm weston xwayland orca xclip libxml2-utils
+  lintian reuse rpm weston xwayland orca xclip
 )
 
 case "${1:-build}" in
