@@ -31,7 +31,7 @@ enum class LabelFont { kStandard, kTitle, kBoxLine, kWarningHeading };
 struct LabelEntry {
   const char* name;
   TwipsRect place;
-  const char* text;
+  const char* text;  // before translation
   LabelFont font;
 };
 
@@ -39,21 +39,40 @@ struct LabelEntry {
 constexpr LabelEntry kLabels[] = {
     {"Label1",
      {1800, 240, 2625, 495},
-     "QUIVOLEX Calculator   Version 1.3 For Windows 95",
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "QUIVOLEX Calculator   Version 1.3 For Windows 95"),
      LabelFont::kTitle},
-    {"Label3", {1800, 855, 2895, 255}, "Freeware for home and office.", LabelFont::kStandard},
-    {"Label5", {1800, 1320, 2535, 255}, "E-mail  : calc@example.com", LabelFont::kStandard},
+    {"Label3",
+     {1800, 855, 2895, 255},
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "Freeware for home and office."),
+     LabelFont::kStandard},
+    {"Label5",
+     {1800, 1320, 2535, 255},
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "E-mail  : calc@example.com"),
+     LabelFont::kStandard},
     {"Label6",
      {1800, 1560, 4425, 375},
-     "URL    : https://www.example.com/calculator/",
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "URL    : https://www.example.com/calculator/"),
      LabelFont::kStandard},
-    {"Label2", {1800, 2040, 1935, 255}, "One of the desk tools:", LabelFont::kStandard},
-    {"Label9", {2295, 2400, 2100, 270}, "QUIVOLEX Desk Set", LabelFont::kBoxLine},
-    {"Label4", {2565, 2640, 1830, 315}, "Calculator v1.3", LabelFont::kBoxLine},
-    {"Label8", {1800, 3480, 975, 255}, "WARNING:", LabelFont::kWarningHeading},
+    {"Label2",
+     {1800, 2040, 1935, 255},
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "One of the desk tools:"),
+     LabelFont::kStandard},
+    {"Label9",
+     {2295, 2400, 2100, 270},
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "QUIVOLEX Desk Set"),
+     LabelFont::kBoxLine},
+    {"Label4",
+     {2565, 2640, 1830, 315},
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "Calculator v1.3"),
+     LabelFont::kBoxLine},
+    {"Label8",
+     {1800, 3480, 975, 255},
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow", "WARNING:"),
+     LabelFont::kWarningHeading},
     {"Label7",
      {1800, 3720, 2775, 495},
-     "Copyright law protects this program: do not sell or alter it.",
+     QT_TRANSLATE_NOOP("quivolex::AboutWindow",
+                       "Copyright law protects this program: do not sell or alter it."),
      LabelFont::kStandard},
 };
 
@@ -95,7 +114,7 @@ QFont FontFor(LabelFont font) {
 
 AboutWindow::AboutWindow() {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("QUIVOLEX Calculator v1.3"));
+  setWindowTitle(tr("QUIVOLEX Calculator v1.3"));
   // A fixed dialog frame: title bar and close button, no minimise or maximise button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -116,7 +135,7 @@ void AboutWindow::BuildControls() {
   me_->setFocusPolicy(Qt::StrongFocus);
 
   for (const LabelEntry& entry : kLabels) {
-    auto* label = new QLabel(QString::fromUtf8(entry.text), this);
+    auto* label = new QLabel(tr(entry.text), this);
     label->setObjectName(QString::fromLatin1(entry.name));
     label->setGeometry(TwipsToPixels(entry.place));
     label->setFont(FontFor(entry.font));
@@ -138,7 +157,7 @@ void AboutWindow::BuildControls() {
     if (entry.index >= 0) SetArrayIndex(line, entry.index);
   }
 
-  cmd_ok_ = new QPushButton(QStringLiteral("O&k"), this);
+  cmd_ok_ = new QPushButton(tr("O&k"), this);
   cmd_ok_->setObjectName(QStringLiteral("cmdOk"));
   cmd_ok_->setGeometry(TwipsToPixels(kOkPlace));
   // The default button takes Enter; Esc closes a dialog as its cancel button would.

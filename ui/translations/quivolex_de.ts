@@ -96,6 +96,53 @@
     </message>
 </context>
 <context>
+    <name>quivolex::AboutWindow</name>
+    <message>
+        <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
+        <translation>QUIVOLEX-Rechner   Version 1.3 für Windows 95</translation>
+    </message>
+    <message>
+        <source>Freeware for home and office.</source>
+        <translation>Freeware für Zuhause und Büro.</translation>
+    </message>
+    <message>
+        <source>E-mail  : calc@example.com</source>
+        <translation>E-Mail  : calc@example.com</translation>
+    </message>
+    <message>
+        <source>URL    : https://www.example.com/calculator/</source>
+        <translation>URL    : https://www.example.com/calculator/</translation>
+    </message>
+    <message>
+        <source>One of the desk tools:</source>
+        <translation>Teil der Sammlung:</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Desk Set</source>
+        <translation>QUIVOLEX Desk Set</translation>
+    </message>
+    <message>
+        <source>Calculator v1.3</source>
+        <translation>Rechner v1.3</translation>
+    </message>
+    <message>
+        <source>WARNING:</source>
+        <translation>WARNUNG:</translation>
+    </message>
+    <message>
+        <source>Copyright law protects this program: do not sell or alter it.</source>
+        <translation>Urheberrechtlich geschützt: Verkauf und Änderung verboten.</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Calculator v1.3</source>
+        <translation>QUIVOLEX-Rechner v1.3</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>O&amp;K</translation>
+    </message>
+</context>
+<context>
     <name>quivolex::MainWindow</name>
     <message>
         <source>QUIVOLEX Calculator</source>

@@ -96,6 +96,53 @@
     </message>
 </context>
 <context>
+    <name>quivolex::AboutWindow</name>
+    <message>
+        <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
+        <translation>Calculadora QUIVOLEX   Versión 1.3 para Windows 95</translation>
+    </message>
+    <message>
+        <source>Freeware for home and office.</source>
+        <translation>Gratuito, para casa y oficina.</translation>
+    </message>
+    <message>
+        <source>E-mail  : calc@example.com</source>
+        <translation>Correo  : calc@example.com</translation>
+    </message>
+    <message>
+        <source>URL    : https://www.example.com/calculator/</source>
+        <translation>URL    : https://www.example.com/calculator/</translation>
+    </message>
+    <message>
+        <source>One of the desk tools:</source>
+        <translation>Forma parte de:</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Desk Set</source>
+        <translation>QUIVOLEX Desk Set</translation>
+    </message>
+    <message>
+        <source>Calculator v1.3</source>
+        <translation>Calculadora v1.3</translation>
+    </message>
+    <message>
+        <source>WARNING:</source>
+        <translation>AVISO:</translation>
+    </message>
+    <message>
+        <source>Copyright law protects this program: do not sell or alter it.</source>
+        <translation>Protegido por derechos de autor: no lo venda ni lo modifique.</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Calculator v1.3</source>
+        <translation>Calculadora QUIVOLEX v1.3</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>quivolex::MainWindow</name>
     <message>
         <source>QUIVOLEX Calculator</source>

@@ -96,6 +96,53 @@
     </message>
 </context>
 <context>
+    <name>quivolex::AboutWindow</name>
+    <message>
+        <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
+        <translation>Calculatrice QUIVOLEX   Version 1.3 pour Windows 95</translation>
+    </message>
+    <message>
+        <source>Freeware for home and office.</source>
+        <translation>Gratuit, pour la maison et le bureau.</translation>
+    </message>
+    <message>
+        <source>E-mail  : calc@example.com</source>
+        <translation>Courriel  : calc@example.com</translation>
+    </message>
+    <message>
+        <source>URL    : https://www.example.com/calculator/</source>
+        <translation>URL    : https://www.example.com/calculator/</translation>
+    </message>
+    <message>
+        <source>One of the desk tools:</source>
+        <translation>Fait partie de :</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Desk Set</source>
+        <translation>QUIVOLEX Desk Set</translation>
+    </message>
+    <message>
+        <source>Calculator v1.3</source>
+        <translation>Calculatrice v1.3</translation>
+    </message>
+    <message>
+        <source>WARNING:</source>
+        <translation>ATTENTION :</translation>
+    </message>
+    <message>
+        <source>Copyright law protects this program: do not sell or alter it.</source>
+        <translation>Protégé par le droit d&apos;auteur : ni vente ni modification.</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Calculator v1.3</source>
+        <translation>Calculatrice QUIVOLEX v1.3</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>O&amp;K</translation>
+    </message>
+</context>
+<context>
     <name>quivolex::MainWindow</name>
     <message>
         <source>QUIVOLEX Calculator</source>
