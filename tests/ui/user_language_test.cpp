@@ -201,13 +201,13 @@ class UserLanguageTest : public QObject {
                    "Gratuit, pour la maison et le bureau.", "Gratuito, para casa y oficina."});
     row("Label5", {"E-mail  : calc@example.com", "E-Mail  : calc@example.com",
                    "Courriel  : calc@example.com", "Correo  : calc@example.com"});
-    row("Label2", {"One of the desk tools:", "Teil der Sammlung:", "Fait partie de :",
+    row("Label2", {"One of the desk tools:", "Teil der Sammlung:", "Fait partie de\u00a0:",
                    "Forma parte de:"});
     row("Label4", {"Calculator v1.3", "Rechner v1.3", "Calculatrice v1.3", "Calculadora v1.3"});
-    row("Label8", {"WARNING:", "WARNUNG:", "ATTENTION :", "AVISO:"});
+    row("Label8", {"WARNING:", "WARNUNG:", "Attention\u00a0:", "AVISO:"});
     row("Label7", {"Copyright law protects this program: do not sell or alter it.",
                    "Urheberrechtlich geschützt: Verkauf und Änderung verboten.",
-                   "Protégé par le droit d'auteur : ni vente ni modification.",
+                   "Protégé par le droit d'auteur\u00a0: ni vente ni modification.",
                    "Protegido por derechos de autor: no lo venda ni lo modifique."});
     row("cmdOk", {"O&k", "O&K", "O&K", "&Aceptar"});
   }

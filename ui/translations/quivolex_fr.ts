@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>One of the desk tools:</source>
-        <translation>Fait partie de :</translation>
+        <translation>Fait partie de&#xa0;:</translation>
     </message>
     <message>
         <source>QUIVOLEX Desk Set</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>WARNING:</source>
-        <translation>ATTENTION :</translation>
+        <translation>Attention&#xa0;:</translation>
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>Protégé par le droit d&apos;auteur : ni vente ni modification.</translation>
+        <translation>Protégé par le droit d&apos;auteur&#xa0;: ni vente ni modification.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
