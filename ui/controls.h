@@ -83,7 +83,8 @@ class LineControl : public QWidget {
 
 // The calculator's display: one right-aligned line. A text wider than the label keeps its newest
 // characters at the right edge and shows an ellipsis where it is cut on the left; the label never
-// asks for more room. Screen readers get the whole text as the display's name and value.
+// asks for more room. Screen readers get the whole text as the display's name and value, and hear
+// each new text as it is set (ui/accessibility.h).
 class DisplayLabel : public QLabel {
   Q_OBJECT
 
