@@ -18,14 +18,17 @@ namespace quivolex {
 namespace {
 
 // What a screen reader speaks when the display changes: a notification inside the display, named
-// with the display's whole text. It stands for no widget of its own.
+// with the display's whole text. It stands for no widget of its own, and goes with the display's
+// interface (which Qt deletes with the display).
 class DisplayNotification : public QAccessibleInterface {
  public:
   explicit DisplayNotification(DisplayLabel* display) : display_(display) {}
 
   bool isValid() const override { return !display_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return display_->window()->windowHandle(); }
+  QWindow* window() const override {
+    return isValid() ? display_->window()->windowHandle() : nullptr;
+  }
   QAccessibleInterface* parent() const override {
     return QAccessible::queryAccessibleInterface(display_.data());
   }
@@ -34,14 +37,14 @@ class DisplayNotification : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? display_->DisplayText() : QString();
+    return isValid() && kind == QAccessible::Name ? display_->DisplayText() : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return parent()->rect(); }
+  QRect rect() const override { return isValid() ? parent()->rect() : QRect(); }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !display_->isVisible();
+    state.invisible = !isValid() || !display_->isVisible();
     state.readOnly = true;
     return state;
   }

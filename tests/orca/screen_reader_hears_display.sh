@@ -55,6 +55,8 @@ fail() {
   utterances >&2 || true
   echo "--- the end of Orca's log:" >&2
   tail -n 40 "$log" >&2 || true
+  echo "--- the program's output:" >&2
+  cat "$home/program.out" >&2 2>/dev/null || true
   exit 1
 }
 
