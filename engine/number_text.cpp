@@ -203,4 +203,12 @@ bool IsZero(const CalcValue& value, std::string_view separator) {
   return ValueToNumber(value, separator) == 0;
 }
 
+std::string CopiedText(std::string_view display_text, std::string_view separator) {
+  if (display_text == "-") return "0";
+  if (display_text.size() > separator.size() && display_text.ends_with(separator)) {
+    display_text.remove_suffix(separator.size());
+  }
+  return std::string(display_text);
+}
+
 }  // namespace quivolex

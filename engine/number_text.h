@@ -85,6 +85,16 @@ double TextToNumber(std::string_view text, std::string_view separator);
 //   NumberToText(-0.0, ".")    -> "0"
 std::string NumberToText(double value, std::string_view separator);
 
+// The text a display text is copied to the clipboard as, for other programs to read as a number:
+// the display text itself, without the separator that ends a whole number while it is keyed; the
+// lone sign, which counts as zero, copies as "0".
+//   CopiedText("12.", ".")     -> "12"
+//   CopiedText("-12.", ".")    -> "-12"
+//   CopiedText("-", ".")       -> "0"
+//   CopiedText("1,5", ",")     -> "1,5"
+//   CopiedText("1.5E-07", ".") -> "1.5E-07"
+std::string CopiedText(std::string_view display_text, std::string_view separator);
+
 // The engine's value cell: nothing, a number, or a display text captured as it stood (not
 // converted until a number is needed or the cell is shown).
 class CalcValue {

@@ -3,14 +3,21 @@
 // SPDX-License-Identifier: MIT
 
 // The program's entry point: it takes no arguments of its own, opens the splash window and runs
-// until its last window has closed (ProgramLife).
+// until its last window has closed (ProgramLife). Without a display it says so and ends with
+// status 1.
 
 #include <QApplication>
+#include <cstdio>
 
+#include "ui/display_check.h"
 #include "ui/fonts.h"
 #include "ui/program_life.h"
 
 int main(int argc, char* argv[]) {
+  if (!quivolex::CanOpenDisplay(argc, argv)) {
+    std::fputs(quivolex::kNoDisplayMessage, stderr);
+    return 1;
+  }
   QApplication application(argc, argv);
   // The window class and the desktop entry's name let desktop shells match the windows to the
   // installed desktop entry.

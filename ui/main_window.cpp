@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -15,9 +16,9 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
-#include <cstring>
 
 #include "engine/calculator_engine.h"
+#include "engine/number_text.h"
 #include "ui/about_window.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -32,9 +33,31 @@ constexpr TwipsRect kFrame1Place = {0, 0, 6450, 60};
 constexpr TwipsRect kReadoutPlace = {120, 150, 6195, 495};
 constexpr QColor kReadoutBackground(192, 255, 255);
 
+// What a key does, which decides the handler its click goes to.
+enum class KeyRole { kDigit, kOperator, kDecimal, kPercent, kCancel, kCancelEntry };
+
+// The object name of the keys of a role: the control array's name, or the key's own.
+const char* KeyName(KeyRole role) {
+  switch (role) {
+    case KeyRole::kDigit:
+      return "Number";
+    case KeyRole::kOperator:
+      return "Operator";
+    case KeyRole::kDecimal:
+      return "Decimal";
+    case KeyRole::kPercent:
+      return "Percent";
+    case KeyRole::kCancel:
+      return "Cancel";
+    case KeyRole::kCancelEntry:
+      return "CancelEntry";
+  }
+  return "";
+}
+
 struct KeyEntry {
-  const char* name;  // the control array's name, or the key's own
-  int index;         // member index within the array, -1 outside one
+  KeyRole role;
+  int index;  // member index within the control array, -1 outside one
   const char* caption;
   TwipsRect place;
   int focus_order;
@@ -43,29 +66,26 @@ struct KeyEntry {
 
 // The keypad row by row, left to right. The places are exact as laid out, not on a grid.
 constexpr KeyEntry kKeys[] = {
-    {"Number", 7, "7", {135, 810, 1050, 480}, 7, "Seven"},
-    {"Number", 8, "8", {1275, 810, 1050, 480}, 8, "Eight"},
-    {"Number", 9, "9", {2460, 810, 1050, 480}, 9, "Nine"},
-    {"Cancel", -1, "C", {4095, 810, 1050, 480}, 10, "Clear"},
-    {"CancelEntry", -1, "CE", {5260, 810, 1050, 480}, 11, "Clear entry"},
-    {"Number", 4, "4", {120, 1365, 1050, 480}, 4, "Four"},
-    {"Number", 5, "5", {1290, 1365, 1050, 480}, 5, "Five"},
-    {"Number", 6, "6", {2460, 1365, 1050, 480}, 6, "Six"},
-    {"Operator", 1, "+", {4095, 1365, 1050, 480}, 12, "Plus"},
-    {"Operator", 3, "-", {5260, 1365, 1050, 480}, 13, "Minus"},
-    {"Number", 1, "1", {105, 1950, 1050, 480}, 1, "One"},
-    {"Number", 2, "2", {1290, 1950, 1050, 480}, 2, "Two"},
-    {"Number", 3, "3", {2460, 1950, 1050, 480}, 3, "Three"},
-    {"Operator", 2, "X", {4080, 1950, 1050, 480}, 14, "Multiply"},
-    {"Operator", 0, "/", {5260, 1950, 1050, 480}, 15, "Divide"},
-    {"Number", 0, "0", {105, 2550, 2250, 480}, 0, "Zero"},
-    {"Decimal", -1, ".", {2460, 2550, 1050, 480}, 18, "Decimal separator"},
-    {"Operator", 4, "=", {4080, 2550, 1050, 480}, 16, "Equals"},
-    {"Percent", -1, "%", {5260, 2550, 1050, 480}, 17, "Percent"},
+    {KeyRole::kDigit, 7, "7", {135, 810, 1050, 480}, 7, "Seven"},
+    {KeyRole::kDigit, 8, "8", {1275, 810, 1050, 480}, 8, "Eight"},
+    {KeyRole::kDigit, 9, "9", {2460, 810, 1050, 480}, 9, "Nine"},
+    {KeyRole::kCancel, -1, "C", {4095, 810, 1050, 480}, 10, "Clear"},
+    {KeyRole::kCancelEntry, -1, "CE", {5260, 810, 1050, 480}, 11, "Clear entry"},
+    {KeyRole::kDigit, 4, "4", {120, 1365, 1050, 480}, 4, "Four"},
+    {KeyRole::kDigit, 5, "5", {1290, 1365, 1050, 480}, 5, "Five"},
+    {KeyRole::kDigit, 6, "6", {2460, 1365, 1050, 480}, 6, "Six"},
+    {KeyRole::kOperator, 1, "+", {4095, 1365, 1050, 480}, 12, "Plus"},
+    {KeyRole::kOperator, 3, "-", {5260, 1365, 1050, 480}, 13, "Minus"},
+    {KeyRole::kDigit, 1, "1", {105, 1950, 1050, 480}, 1, "One"},
+    {KeyRole::kDigit, 2, "2", {1290, 1950, 1050, 480}, 2, "Two"},
+    {KeyRole::kDigit, 3, "3", {2460, 1950, 1050, 480}, 3, "Three"},
+    {KeyRole::kOperator, 2, "X", {4080, 1950, 1050, 480}, 14, "Multiply"},
+    {KeyRole::kOperator, 0, "/", {5260, 1950, 1050, 480}, 15, "Divide"},
+    {KeyRole::kDigit, 0, "0", {105, 2550, 2250, 480}, 0, "Zero"},
+    {KeyRole::kDecimal, -1, ".", {2460, 2550, 1050, 480}, 18, "Decimal separator"},
+    {KeyRole::kOperator, 4, "=", {4080, 2550, 1050, 480}, 16, "Equals"},
+    {KeyRole::kPercent, -1, "%", {5260, 2550, 1050, 480}, 17, "Percent"},
 };
-constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
-
-bool Named(const KeyEntry& entry, const char* name) { return std::strcmp(entry.name, name) == 0; }
 
 // The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), looked up on
 // each call.
@@ -73,7 +93,10 @@ std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().t
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow()
+    : engine_(std::make_unique<CalculatorEngine>(
+          [this](const std::string& text, const std::string& title) { ShowMessage(text, title); },
+          &LocaleDecimalSeparator)) {
   setObjectName(QStringLiteral("Calculator"));
   setWindowTitle(QStringLiteral("QUIVOLEX Calculator"));
   // No sizing frame and no maximise button; a title bar with the caption and a close button.
@@ -111,30 +134,22 @@ void MainWindow::BuildClientArea() {
   readout_->setAutoFillBackground(true);
   readout_->SetDisplayText(QStringLiteral("0."));
 
+  static_assert(std::size(kKeys) == kKeyCount);
   const QFont key_font = ArialFont(14.25, true);
   std::array<KeyButton*, kKeyCount> focus_chain{};
-  for (const KeyEntry& entry : kKeys) {
+  for (int i = 0; i < kKeyCount; ++i) {
+    const KeyEntry& entry = kKeys[i];
     auto* key = new KeyButton(QString::fromUtf8(entry.caption), client);
-    key->setObjectName(QString::fromLatin1(entry.name));
+    key->setObjectName(QString::fromLatin1(KeyName(entry.role)));
     if (entry.index >= 0) SetArrayIndex(key, entry.index);
     key->setGeometry(TwipsToPixels(entry.place));
     key->setFont(key_font);
     key->setAccessibleName(QString::fromUtf8(entry.spoken));
+    keys_[i] = key;
     focus_chain[entry.focus_order] = key;
-
-    if (Named(entry, "Number")) {
-      number_[entry.index] = key;
-    } else if (Named(entry, "Operator")) {
-      operator_[entry.index] = key;
-    } else if (Named(entry, "Decimal")) {
-      decimal_ = key;
-    } else if (Named(entry, "Percent")) {
-      percent_ = key;
-    } else if (Named(entry, "Cancel")) {
-      cancel_ = key;
-    } else if (Named(entry, "CancelEntry")) {
-      cancel_entry_ = key;
-    }
+    if (entry.role == KeyRole::kDigit) number_[entry.index] = key;
+    if (entry.role == KeyRole::kOperator) operator_[entry.index] = key;
+    if (entry.role == KeyRole::kDecimal) decimal_ = key;
   }
   for (int i = 1; i < kKeyCount; ++i) setTabOrder(focus_chain[i - 1], focus_chain[i]);
 }
@@ -156,22 +171,45 @@ void MainWindow::BuildMenus() {
 
   about_ = menuBar()->addAction(QStringLiteral("&About"));
   about_->setObjectName(QStringLiteral("about"));
+
+  // The display's context menu holds Copy alone; its shortcut works wherever the focus is in the
+  // window. Ctrl+X stays Exit.
+  copy_ = new QAction(tr("&Copy"), this);
+  copy_->setObjectName(QStringLiteral("copy"));
+  copy_->setShortcut(QKeySequence::Copy);
+  readout_->addAction(copy_);
+  readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void MainWindow::WireEvents() {
-  for (KeyButton* key : number_) {
-    connect(key, &QPushButton::clicked, this, [this, key] { OnNumberClick(ArrayIndex(key)); });
+  for (int i = 0; i < kKeyCount; ++i) {
+    KeyButton* key = keys_[i];
+    const int index = kKeys[i].index;
+    switch (kKeys[i].role) {
+      case KeyRole::kDigit:
+        connect(key, &QPushButton::clicked, this, [this, index] { OnNumberClick(index); });
+        break;
+      case KeyRole::kOperator:
+        connect(key, &QPushButton::clicked, this, [this, index] { OnOperatorClick(index); });
+        break;
+      case KeyRole::kDecimal:
+        connect(key, &QPushButton::clicked, this, &MainWindow::OnDecimalClick);
+        break;
+      case KeyRole::kPercent:
+        connect(key, &QPushButton::clicked, this, &MainWindow::OnPercentClick);
+        break;
+      case KeyRole::kCancel:
+        connect(key, &QPushButton::clicked, this, &MainWindow::OnCancelClick);
+        break;
+      case KeyRole::kCancelEntry:
+        connect(key, &QPushButton::clicked, this, &MainWindow::OnCancelEntryClick);
+        break;
+    }
   }
-  for (KeyButton* key : operator_) {
-    connect(key, &QPushButton::clicked, this, [this, key] { OnOperatorClick(ArrayIndex(key)); });
-  }
-  connect(decimal_, &QPushButton::clicked, this, &MainWindow::OnDecimalClick);
-  connect(percent_, &QPushButton::clicked, this, &MainWindow::OnPercentClick);
-  connect(cancel_entry_, &QPushButton::clicked, this, &MainWindow::OnCancelEntryClick);
-  connect(cancel_, &QPushButton::clicked, this, &MainWindow::OnCancelClick);
   connect(about1_, &QAction::triggered, this, &MainWindow::OnAboutChosen);
   connect(about_, &QAction::triggered, this, &MainWindow::OnAboutChosen);
   connect(exit_, &QAction::triggered, this, &MainWindow::OnExitChosen);
+  connect(copy_, &QAction::triggered, this, &MainWindow::OnCopyChosen);
 }
 
 void MainWindow::ShowCalculator() {
@@ -188,9 +226,6 @@ void MainWindow::ShowCalculator() {
 }
 
 void MainWindow::Load() {
-  engine_ = std::make_unique<CalculatorEngine>(
-      [this](const std::string& text, const std::string& title) { ShowMessage(text, title); },
-      &LocaleDecimalSeparator);
   engine_->Reset();
   ShowDisplay();
   ShowDecimalSeparator();
@@ -257,6 +292,11 @@ void MainWindow::OnAboutChosen() {
 }
 
 void MainWindow::OnExitChosen() { close(); }
+
+void MainWindow::OnCopyChosen() {
+  const std::string text = CopiedText(engine_->DisplayText(), engine_->DecimalSeparatorText());
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
 
 void MainWindow::ShowDisplay() {
   readout_->SetDisplayText(QString::fromStdString(engine_->DisplayText()));

@@ -6,9 +6,9 @@
 // with About and Exit.
 //
 // Who owns what: the window owns its controls (through Qt's parent chain) and one
-// CalculatorEngine, made when the window loads and destroyed with it; the window is destroyed
-// when it closes. The About window is not owned: it is a top-level window of its own, which the
-// window only remembers while it is open, so it outlives an Exit.
+// CalculatorEngine, made with the window (loading resets it) and destroyed with it; the window is
+// destroyed when it closes. The About window is not owned: it is a top-level window of its own,
+// which the window only remembers while it is open, so it outlives an Exit.
 //
 // How one click reaches the display: the click on, say, the "+" key (member 1 of the Operator
 // array) reaches OnOperatorClick(1), which reads that key's caption and calls
@@ -16,6 +16,9 @@
 // Readout. If the engine refuses a division by zero it calls ShowMessage in the middle of the
 // operation; the modal box then stands over the unchanged display until it is closed.
 // The window holds no arithmetic of its own.
+//
+// Copy (Ctrl+C, or the one item of the display's context menu) puts the number the display shows
+// on the clipboard as text, as CopiedText writes it.
 
 #ifndef QUIVOLEX_UI_MAIN_WINDOW_H_
 #define QUIVOLEX_UI_MAIN_WINDOW_H_
@@ -43,8 +46,8 @@ class MainWindow : public QMainWindow {
   MainWindow();
   ~MainWindow() override;
 
-  // Loads the window (engine, display, decimal key), places its client area and shows it,
-  // without waiting. Opening it again only brings it forward.
+  // Loads the window (resets the engine, shows the display and the decimal key), places its
+  // client area and shows it, without waiting. Opening it again only brings it forward.
   void ShowCalculator();
 
   // The engine's message service: a warning box with one OK button, modal to the whole program.
@@ -65,24 +68,26 @@ class MainWindow : public QMainWindow {
   void OnCancelClick();
   void OnAboutChosen();
   void OnExitChosen();
+  void OnCopyChosen();
 
   void ShowDisplay();
   void ShowDecimalSeparator();
+
+  static constexpr int kKeyCount = 19;
 
   std::unique_ptr<CalculatorEngine> engine_;
 
   QFrame* frame1_ = nullptr;
   DisplayLabel* readout_ = nullptr;
+  std::array<KeyButton*, kKeyCount> keys_{};  // in the order of the keypad table
   std::array<KeyButton*, 10> number_{};
   std::array<KeyButton*, 5> operator_{};
   KeyButton* decimal_ = nullptr;
-  KeyButton* percent_ = nullptr;
-  KeyButton* cancel_ = nullptr;
-  KeyButton* cancel_entry_ = nullptr;
 
   QAction* about1_ = nullptr;
   QAction* exit_ = nullptr;
   QAction* about_ = nullptr;
+  QAction* copy_ = nullptr;
 
   QPointer<AboutWindow> about_window_;
   bool loaded_ = false;

@@ -2,20 +2,21 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The program's start and end.
+// The program's start.
 //
-// Start: the splash window opens, and nothing else. From its first activation or first
-// exposure, whichever comes first (a window manager may never activate a splash window), it
-// stays up for two seconds on a monotonic clock; then it closes and the main window opens, once.
-// The pause is a precise timer, so window events go on being dispatched without the program
-// spinning. Should the splash be neither activated nor exposed within a second of being shown
-// (a window fully covered from the start, or one never mapped), the pause starts then, so the
-// program can never hang on the splash.
+// The splash window opens, and nothing else. From its first activation or first exposure,
+// whichever comes first (a window manager may never activate a splash window), it stays up for
+// two seconds on a monotonic clock; then it closes and the main window opens, once. The pause is
+// a precise timer, so window events go on being dispatched without the program spinning. Should
+// the splash be neither activated nor exposed within a second of being shown (a window fully
+// covered from the start, or one never mapped), the pause starts then, so the program can never
+// hang on the splash.
 //
-// End: the program ends when, outside any event handling, none of its windows is open. Whenever
-// a window hides, a check is posted to the event loop, so it runs after the current handler has
-// finished: it finds the main window open when the splash has just handed over, and the About
-// window open when Exit closed only the main window.
+// The program's end is Qt's own rule: the event loop ends when the last window with
+// WA_QuitOnClose closes. The main window and the About window (top-level, without a parent)
+// count; the splash (Qt::SplashScreen) does not, so its closing in the hand-over ends nothing,
+// and neither does the divide-by-zero box, which stands over the main window as its child.
+// Exit with the About window open therefore leaves the program running until that window closes.
 
 #ifndef QUIVOLEX_UI_PROGRAM_LIFE_H_
 #define QUIVOLEX_UI_PROGRAM_LIFE_H_
@@ -25,7 +26,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
-#include <functional>
 
 namespace quivolex {
 
@@ -39,8 +39,8 @@ class ProgramLife : public QObject {
   static constexpr std::chrono::milliseconds kSplashPause{2000};
   static constexpr std::chrono::milliseconds kSplashBackstop{1000};
 
-  // `end_program` is called once the program is to end; by default it leaves the event loop.
-  explicit ProgramLife(std::function<void()> end_program = DefaultEndProgram);
+  // `pause` is how long the splash stands once presented.
+  explicit ProgramLife(std::chrono::milliseconds pause = kSplashPause);
   ~ProgramLife() override;
 
   // Opens the splash window. Call once, with the event loop about to run.
@@ -55,30 +55,20 @@ class ProgramLife : public QObject {
   // The splash was presented and its pause has begun; emitted once.
   void PauseBegan();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  static void DefaultEndProgram();
-
   void WireEvents();
   void OnSplashPresented();
   void OnBackstop();
   void OnPauseTimer();
   void HandOver();
-  void PostEndCheck();
-  void OnEndCheck();
 
-  std::function<void()> end_program_;
+  const std::chrono::milliseconds pause_;
   QPointer<SplashWindow> splash_;
   QPointer<MainWindow> main_window_;
   QTimer pause_timer_;
   QTimer backstop_timer_;
   QElapsedTimer pause_clock_;
-  bool starting_ = false;
   bool pause_begun_ = false;
-  bool end_check_posted_ = false;
-  bool ended_ = false;
 };
 
 }  // namespace quivolex

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/calculator_engine.h"
+#include "tests/exact_double.h"
 
 using quivolex::CalculatorEngine;
 using quivolex::CalcValue;
@@ -92,7 +93,7 @@ class Harness {
 };
 
 QString Describe(const CalcValue& value) {
-  if (value.IsNumber()) return "number " + QString::number(value.number(), 'g', 17);
+  if (value.IsNumber()) return "number " + quivolex::test::ExactText(value.number());
   if (value.IsText()) return "text " + Q(value.text());
   return "nothing";
 }

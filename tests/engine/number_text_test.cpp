@@ -7,15 +7,15 @@
 #include <QtTest>
 
 #include <clocale>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "engine/number_text.h"
+#include "tests/exact_double.h"
 
 using quivolex::CalcValue;
+using quivolex::test::Exact;
 
 namespace {
 
@@ -30,6 +30,22 @@ QString Repeat(char c, int times) { return QString(times, QChar(c)); }
 QString InLocale(QString text, const QString& separator) { return text.replace(".", separator); }
 
 enum class Failure { kNone, kConversion, kOverflow };
+
+// The glibc locales this suite reads separators from, compiled once for the whole test run by the
+// test compile_test_locales, which ctest runs first; given to glibc through LOCPATH.
+constexpr const char* kCompiledLocales = QUIVOLEX_TEST_LOCALE_DIR;
+
+// The name of the compiled locale `locale`.UTF-8, or "" when the test run did not compile it.
+QString CompiledLocale(const QString& locale) {
+  const QString name = locale + ".UTF-8";
+  return QFileInfo(QDir(kCompiledLocales).filePath(name)).isDir() ? name : QString();
+}
+
+QByteArray NotCompiled(const QString& locale) {
+  return QString("%1.UTF-8 is not compiled in %2 (the test compile_test_locales makes it)")
+      .arg(locale, kCompiledLocales)
+      .toLocal8Bit();
+}
 
 }  // namespace
 
@@ -60,66 +76,58 @@ class NumberTextTest : public QObject {
   void valueConversionFails();
   void valueToNumberAndText_data();
   void valueToNumberAndText();
-
- private:
-  // Compiles the glibc locale `locale`.UTF-8 (once) into locales_ and returns its name, or ""
-  // when localedef cannot (glibc's locale sources come with the Debian package "locales").
-  QString CompiledLocale(const QString& locale);
-
-  QTemporaryDir locales_;
 };
 
 void NumberTextTest::textToNumber_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("separator");
   QTest::addColumn<double>("number");
-  QTest::addColumn<bool>("negative");  // the sign bit, which tells -0 from 0
 
+  // The expected numbers are the compiler's reading of the same digits.
   const double least = std::numeric_limits<double>::denorm_min();
   struct Row {
     const char* name;
     QString text;
     double number;
-    bool negative;
   };
   const Row rows[] = {
-      {"trailing separator", "5.", 5, false},
-      {"leading zero", "05.", 5, false},
-      {"zeros after the separator", "0.0", 0, false},
-      {"signed zero", "-0.", 0, true},
-      {"negative fraction", "-0.5", -0.5, true},
-      {"whole number without separator", "123", 123, false},
-      {"many zeros after the separator", "2.50000", 2.5, false},
-      {"exponent form, large", "-2.5E+100", -2.5e100, true},
-      {"exponent form, small", "1.5E-07", 1.5e-7, false},
-      {"exponent form without fraction", "1E+15", 1e15, false},
-      {"largest double in display form", "1.7976931348623E+308", 1.7976931348623e308, false},
-      {"least subnormal as displayed", "4.94065645841247E-324", least, false},
-      {"nearest is the least subnormal", "2.5E-324", least, false},
-      {"underflow to zero", "1E-400", 0, false},
-      {"underflow to negative zero", "-2.4E-324", 0, true},
-      {"long entry underflows to zero", "0." + Repeat('0', 400) + "1", 0, false},
-      {"long entry reads as a subnormal", "0." + Repeat('0', 323) + "5", least, false},
-      {"309 whole digits within range", "1" + Repeat('0', 308) + ".", 1e308, false},
+      {"trailing separator", "5.", 5},
+      {"leading zero", "05.", 5},
+      {"zeros after the separator", "0.0", 0},
+      {"signed zero", "-0.", -0.0},
+      {"negative fraction", "-0.5", -0.5},
+      {"whole number without separator", "123", 123},
+      {"many zeros after the separator", "2.50000", 2.5},
+      {"exponent form, large", "-2.5E+100", -2.5e100},
+      {"exponent form, small", "1.5E-07", 1.5e-7},
+      {"exponent form without fraction", "1E+15", 1e15},
+      {"largest double in display form", "1.7976931348623E+308", 1.7976931348623e308},
+      {"subnormal just below the least normal", "2.2250738585072E-308", 2.2250738585072e-308},
+      {"negative subnormal as displayed", "-9.99999999999997E-311", -9.99999999999997e-311},
+      {"long entry reads as a subnormal", "0." + Repeat('0', 315) + "3", 3e-316},
+      {"least subnormal as displayed", "4.94065645841247E-324", least},
+      {"nearest is the least subnormal", "2.5E-324", least},
+      {"long entry reads as the least subnormal", "0." + Repeat('0', 323) + "5", least},
+      {"underflow to zero", "1E-400", 0},
+      {"underflow to negative zero", "-2.4E-324", -0.0},
+      {"long entry underflows to zero", "0." + Repeat('0', 400) + "1", 0},
+      {"309 whole digits within range", "1" + Repeat('0', 308) + ".", 1e308},
   };
   for (const QString& separator : {QString("."), QString(","), QString(kArabicSeparator)}) {
     for (const Row& row : rows) {
       QTest::addRow("%s [%s]", row.name, qPrintable(separator))
-          << InLocale(row.text, separator) << separator << row.number << row.negative;
+          << InLocale(row.text, separator) << separator << row.number;
     }
   }
   QTest::newRow("twelve comma five") << "12,5"
-                                     << "," << 12.5 << false;
+                                     << "," << 12.5;
 }
 
 void NumberTextTest::textToNumber() {
   QFETCH(QString, text);
   QFETCH(QString, separator);
   QFETCH(double, number);
-  QFETCH(bool, negative);
-  const double read = quivolex::TextToNumber(Std(text), Std(separator));
-  QCOMPARE(read, number);
-  QCOMPARE(std::signbit(read), negative);
+  QCOMPARE(Exact(quivolex::TextToNumber(Std(text), Std(separator))), Exact(number));
 }
 
 void NumberTextTest::textToNumberRejects_data() {
@@ -208,6 +216,7 @@ void NumberTextTest::numberToText_data() {
       {"two exponent digits", 1.5e-7, "1.5E-07"},
       {"three exponent digits", -2.5e100, "-2.5E+100"},
       {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+      {"subnormal, 15 digits of its exact value", 1e-310, "9.99999999999997E-311"},
       {"least subnormal", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
   };
   for (const QString& separator : {QString("."), QString(","), QString(kArabicSeparator)}) {
@@ -232,26 +241,42 @@ void NumberTextTest::numberToTextRefusesNonFinite() {
                            quivolex::NumberToText(std::numeric_limits<double>::quiet_NaN(), "."));
 }
 
-// Every text NumberToText writes is one TextToNumber reads, to the same 15 digits.
+// Every text NumberToText writes is one TextToNumber reads, as the double nearest to its 15
+// digits, which NumberToText writes as the same text again.
 void NumberTextTest::numberToTextReadsBack_data() {
   QTest::addColumn<double>("number");
+  QTest::addColumn<double>("read");
   QTest::addColumn<QString>("separator");
-  for (const double number :
-       {1.0 / 3, -1e-300, 6.02214076e23, 123.456, 1e-5, -9.99e99,
-        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()}) {
+  const struct {
+    double number;
+    double read;
+  } rows[] = {
+      {1.0 / 3, 0.333333333333333},
+      {-1e-300, -1e-300},
+      {6.02214076e23, 6.02214076e23},
+      {123.456, 123.456},
+      {1e-5, 1e-5},
+      {-9.99e99, -9.99e99},
+      {std::numeric_limits<double>::min(), 2.2250738585072e-308},  // read as a subnormal
+      {-3e-316, -3e-316},
+      {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+  };
+  for (const auto& row : rows) {
     for (const QString& separator : {QString("."), QString(kArabicSeparator)}) {
-      QTest::addRow("%g [%s]", number, qPrintable(separator)) << number << separator;
+      QTest::addRow("%g [%s]", row.number, qPrintable(separator))
+          << row.number << row.read << separator;
     }
   }
 }
 
 void NumberTextTest::numberToTextReadsBack() {
   QFETCH(double, number);
+  QFETCH(double, read);
   QFETCH(QString, separator);
   const std::string text = quivolex::NumberToText(number, Std(separator));
-  const double read = quivolex::TextToNumber(text, Std(separator));
-  QCOMPARE(quivolex::NumberToText(read, Std(separator)), text);
-  QVERIFY(std::abs(read - number) <= std::abs(number) * 1e-14);
+  const double got = quivolex::TextToNumber(text, Std(separator));
+  QCOMPARE(Exact(got), Exact(read));
+  QCOMPARE(quivolex::NumberToText(got, Std(separator)), text);
 }
 
 void NumberTextTest::fixedTexts() {
@@ -302,16 +327,6 @@ void NumberTextTest::systemDecimalSeparator() {
   qunsetenv("LC_ALL");
 }
 
-QString NumberTextTest::CompiledLocale(const QString& locale) {
-  const QString name = locale + ".UTF-8";
-  if (QFileInfo(locales_.filePath(name)).isDir()) return name;
-  if (!locales_.isValid()) return {};
-  QProcess localedef;
-  localedef.start("localedef", {"-c", "-i", locale, "-f", "UTF-8", locales_.filePath(name)});
-  if (!localedef.waitForFinished(60000) || !QFileInfo(locales_.filePath(name)).isDir()) return {};
-  return name;
-}
-
 // The user locale's separator, from locales compiled for the test.
 void NumberTextTest::systemDecimalSeparatorOfUserLocale_data() {
   QTest::addColumn<QString>("locale");
@@ -325,10 +340,8 @@ void NumberTextTest::systemDecimalSeparatorOfUserLocale() {
   QFETCH(QString, locale);
   QFETCH(QString, separator);
   const QString name = CompiledLocale(locale);
-  if (name.isEmpty()) {
-    QSKIP("localedef could not compile the locale (is the package \"locales\" installed?)");
-  }
-  qputenv("LOCPATH", locales_.path().toLocal8Bit());
+  QVERIFY2(!name.isEmpty(), NotCompiled(locale).constData());
+  qputenv("LOCPATH", kCompiledLocales);
   qputenv("LC_ALL", name.toLocal8Bit());
   const std::string got = quivolex::SystemDecimalSeparator();
   qunsetenv("LC_ALL");
@@ -340,10 +353,8 @@ void NumberTextTest::systemDecimalSeparatorOfUserLocale() {
 // write only the separator they are given.
 void NumberTextTest::conversionsIgnoreTheCLibraryLocale() {
   const QString name = CompiledLocale("de_DE");
-  if (name.isEmpty()) {
-    QSKIP("localedef could not compile the locale (is the package \"locales\" installed?)");
-  }
-  qputenv("LOCPATH", locales_.path().toLocal8Bit());
+  QVERIFY2(!name.isEmpty(), NotCompiled("de_DE").constData());
+  qputenv("LOCPATH", kCompiledLocales);
   const bool set = std::setlocale(LC_ALL, qPrintable(name)) != nullptr;
   char c_library[16] = "";
   std::snprintf(c_library, sizeof c_library, "%.15G", 0.5);
@@ -358,7 +369,7 @@ void NumberTextTest::conversionsIgnoreTheCLibraryLocale() {
   QVERIFY(set);
   QCOMPARE(QString(c_library), "0,5");  // the C library does write the comma now
   QCOMPARE(written, "0.5");
-  QCOMPARE(read, 2.5);
+  QCOMPARE(Exact(read), Exact(2.5));
 }
 
 void NumberTextTest::valueCell() {
@@ -366,7 +377,7 @@ void NumberTextTest::valueCell() {
   QVERIFY(nothing.IsNothing() && !nothing.IsNumber() && !nothing.IsText());
   const CalcValue number = CalcValue::Number(5);
   QVERIFY(number.IsNumber() && !number.IsNothing() && !number.IsText());
-  QCOMPARE(number.number(), 5.0);
+  QCOMPARE(Exact(number.number()), Exact(5.0));
   const CalcValue text = CalcValue::Text("5.");
   QVERIFY(text.IsText() && !text.IsNothing() && !text.IsNumber());
   QCOMPARE(Q(text.text()), "5.");
@@ -397,7 +408,7 @@ void NumberTextTest::valueToNumberAndText_data() {
       << CalcValue::Text("5.") << "." << 5.0 << "5." << false;
   QTest::newRow("text -0.5") << CalcValue::Text("-0.5") << "." << -0.5 << "-0.5" << false;
   QTest::newRow("text signed zero with many zeros")
-      << CalcValue::Text("-0.000") << "." << 0.0 << "-0.000" << true;
+      << CalcValue::Text("-0.000") << "." << -0.0 << "-0.000" << true;
   QTest::newRow("text zero comma") << CalcValue::Text("00,") << "," << 0.0 << "00," << true;
   QTest::newRow("text one hundredth") << CalcValue::Text("0.01") << "." << 0.01 << "0.01" << false;
 }
@@ -408,7 +419,7 @@ void NumberTextTest::valueToNumberAndText() {
   QFETCH(double, number);
   QFETCH(QString, text);
   QFETCH(bool, zero);
-  QCOMPARE(quivolex::ValueToNumber(cell, Std(separator)), number);
+  QCOMPARE(Exact(quivolex::ValueToNumber(cell, Std(separator))), Exact(number));
   QCOMPARE(QString::fromStdString(quivolex::ValueToText(cell, Std(separator))), text);
   QCOMPARE(quivolex::IsZero(cell, Std(separator)), zero);
 }

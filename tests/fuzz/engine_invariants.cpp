@@ -4,6 +4,8 @@
 
 #include "tests/fuzz/engine_invariants.h"
 
+#include <bit>
+#include <cstdint>
 #include <exception>
 
 namespace quivolex::testing {
@@ -23,6 +25,11 @@ bool ReadsAsZero(const std::string& text, std::string_view separator) {
   } catch (const OverflowError&) {
     return false;
   }
+}
+
+// A number cell holding +0 (a cell holding -0 compares equal to one holding 0).
+bool IsPositiveZero(const CalcValue& value) {
+  return value.IsNumber() && std::bit_cast<std::uint64_t>(value.number()) == 0;
 }
 
 }  // namespace
@@ -87,8 +94,8 @@ std::string PressAndCheck(CalculatorEngine& engine, MessageLog& log, std::string
     const bool start_state = display == ZeroText(separator) && engine.OperandCount() == 0 &&
                              engine.LastInput() == LastInputKind::NONE &&
                              engine.PendingOperator() == " " && !engine.DecimalEntered() &&
-                             engine.Accumulator() == CalcValue::Number(0) &&
-                             engine.Operand() == CalcValue::Number(0);
+                             IsPositiveZero(engine.Accumulator()) &&
+                             IsPositiveZero(engine.Operand());
     if (!start_state) return "C did not give the start state";
   }
 

@@ -4,45 +4,84 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The install checks, one per call:
+# The install and package checks, one per call:
 #
-#   packaging-checks.sh stage|unstage|installed_files|desktop_entry|metainfo|debian_package|program_starts
+#   packaging-checks.sh CHECK
 #
-# They read the build tree, the stage and the names from QUIVOLEX_BUILD_DIR, QUIVOLEX_SOURCE_DIR,
-# QUIVOLEX_STAGE, QUIVOLEX_APP_ID, QUIVOLEX_PROGRAM and QUIVOLEX_VERSION (set by CTest). The stage is
-# `cmake --install` with DESTDIR and prefix /usr; nothing is ever installed onto this machine.
+# with CHECK one of the names in `checks` below. They read the build tree, the stage, the package
+# directory and the names from QUIVOLEX_BUILD_DIR, QUIVOLEX_SOURCE_DIR, QUIVOLEX_STAGE,
+# QUIVOLEX_PACKAGES, QUIVOLEX_APP_ID, QUIVOLEX_PROGRAM and QUIVOLEX_VERSION (set by CTest). The stage
+# is `cmake --install` with DESTDIR and prefix /usr, and the packages are built once into their
+# directory by `packages`; nothing is ever installed onto this machine.
 set -euo pipefail
+
+checks=(stage unstage packages unpackage installed_files hardening manual_page desktop_entry metainfo
+        debian_package lintian rpm_package program_starts)
 
 build_dir=${QUIVOLEX_BUILD_DIR:?}
 source_dir=${QUIVOLEX_SOURCE_DIR:?}
 stage=${QUIVOLEX_STAGE:?}
+packages=${QUIVOLEX_PACKAGES:?}
 app_id=${QUIVOLEX_APP_ID:?}
 program=${QUIVOLEX_PROGRAM:?}
 version=${QUIVOLEX_VERSION:?}
 icon_sizes=(16 32 48 64 128 256)
 main_window_title='QUIVOLEX Calculator'
+# The languages the desktop entry and the metainfo are translated into.
+languages=(de es fr)
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# The files the install must put on the system, relative to /, sorted.
+# The files an install puts on the system, relative to /, sorted: those of every system, then
+# those of the Debian package and those of the RPM (`expected_files all|deb|rpm`).
 expected_files() {
   {
     echo "usr/bin/$program"
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
-    echo "usr/share/doc/$program/copyright"
+    echo "usr/share/man/man1/$program.1.gz"
     for size in "${icon_sizes[@]}"; do
       echo "usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
+    if [ "$1" != rpm ]; then
+      echo "usr/share/doc/$program/copyright"
+      echo "usr/share/doc/$program/changelog.Debian.gz"
+      echo "usr/share/lintian/overrides/$program"
+    fi
+    if [ "$1" != deb ]; then
+      echo "usr/share/licenses/$program/MIT.txt"
+      echo "usr/share/licenses/$program/CC0-1.0.txt"
+    fi
   } | LC_ALL=C sort
+}
+
+# The one package file of a kind (deb, rpm) that `packages` built.
+package_file() {
+  local files=("$packages"/*."$1")
+  if [ ${#files[@]} -ne 1 ] || [ ! -f "${files[0]}" ]; then
+    fail "cpack made no single .$1: ${files[*]}"
+  fi
+  echo "${files[0]}"
 }
 
 # The value of one key in the [Desktop Entry] group of a desktop file.
 desktop_key() {
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1"
+}
+
+# How many elements at a path below the component of a metainfo file are in one language (the
+# untranslated ones for "").
+metainfo_count() {
+  python3 - "$@" <<'EOF'
+import sys
+import xml.etree.ElementTree as tree
+path, element, language = sys.argv[1:]
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+print(sum(1 for e in tree.parse(path).getroot().findall(element) if e.get(lang, "") == language))
+EOF
 }
 
 check_stage() {
@@ -54,10 +93,26 @@ check_unstage() {
   rm -rf "$stage"
 }
 
+check_packages() {
+  rm -rf "$packages"
+  mkdir -p "$packages"
+  local generator
+  for generator in DEB RPM; do
+    (cd "$packages" && cpack -G "$generator" --config "$build_dir/CPackConfig.cmake" -B "$packages") \
+      >"$packages/cpack-$generator.log" 2>&1 \
+      || { cat "$packages/cpack-$generator.log" >&2; fail "cpack could not build the $generator package"; }
+  done
+  ls -l "$packages"/*.deb "$packages"/*.rpm
+}
+
+check_unpackage() {
+  rm -rf "$packages"
+}
+
 check_installed_files() {
   local actual
   actual=$(cd "$stage" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
-  diff -u <(expected_files) <(echo "$actual") || fail "the install puts other files than expected"
+  diff -u <(expected_files all) <(echo "$actual") || fail "the install puts other files than expected"
 
   [ -x "$stage/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
   file -b "$stage/usr/bin/$program" | grep -q '^ELF' || fail "usr/bin/$program is not an ELF program"
@@ -74,7 +129,50 @@ check_installed_files() {
     [[ $description == "PNG image data, $size x $size,"* ]] \
       || fail "$icon should be a $size x $size PNG, is: $description"
   done
+
+  # Compressed documents are made by gzip -9n: no file name or time stamp inside, so every build
+  # gives the same bytes.
+  local compressed
+  for compressed in "usr/share/man/man1/$program.1.gz" "usr/share/doc/$program/changelog.Debian.gz"; do
+    description=$(file -b "$stage/$compressed")
+    [[ $description == "gzip compressed data, max compression, from Unix, original size"* ]] \
+      || fail "$compressed is not compressed by gzip -9n: $description"
+  done
   echo "installed files: OK"
+}
+
+# The release program is hardened as distributions build theirs.
+check_hardening() {
+  local binary="$stage/usr/bin/$program"
+  readelf -h "$binary" | grep -q 'Type: *DYN' || fail "$program is not a position-independent program"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no read-only relocations (RELRO)"
+  readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' \
+    || fail "$program does not resolve its symbols at start (BIND_NOW)"
+  nm -D "$binary" | grep -q ' U __stack_chk_fail' || fail "$program has no stack protection"
+  echo "hardening: OK"
+}
+
+# The manual page renders without a complaint from man and groff, as lintian reads it, and holds
+# the sections a reader looks for (the program takes no options, so it has no OPTIONS section).
+check_manual_page() {
+  local page="$stage/usr/share/man/man1/$program.1.gz"
+  local warnings
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about the manual page: $warnings"
+
+  local text section
+  text=$(LC_ALL=C MANWIDTH=80 man -l "$page" 2>/dev/null | col -b)
+  for section in NAME SYNOPSIS DESCRIPTION ENVIRONMENT 'EXIT STATUS' 'SEE ALSO'; do
+    grep -qx "$section" <<<"$text" || fail "the manual page has no $section section"
+  done
+  ! grep -qx OPTIONS <<<"$text" || fail "the manual page lists options the program does not take"
+  grep -Eq "^ *$program +- " <<<"$text" || fail "the NAME section does not name $program"
+  grep -q "QUIVOLEX Calculator $version" <<<"$text" || fail "the manual page is not of version $version"
+  local variable
+  for variable in LC_ALL LC_NUMERIC LANG QT_QPA_PLATFORM; do
+    grep -q "$variable" <<<"$text" || fail "the manual page does not tell of $variable"
+  done
+  echo "manual page: OK"
 }
 
 check_desktop_entry() {
@@ -93,8 +191,12 @@ check_desktop_entry() {
 
   categories=$(desktop_key "$entry" Categories)
   [ "$categories" = "Utility;Calculator;" ] || fail "Categories are '$categories'"
-  for key in Name GenericName Comment; do
+  local key language
+  for key in Name GenericName Comment Keywords; do
     [ -n "$(desktop_key "$entry" "$key")" ] || fail "$key is missing"
+    for language in "${languages[@]}"; do
+      [ -n "$(desktop_key "$entry" "${key}\\[$language\\]")" ] || fail "${key}[$language] is missing"
+    done
   done
   echo "desktop entry: OK"
 }
@@ -113,23 +215,25 @@ check_metainfo() {
   grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" \
     || fail "no release $version with a date"
   grep -q "<screenshot type=\"default\">" "$metainfo" || fail "no default screenshot"
+
+  # Every text the software centre shows is there in each language: the name, the summary, each
+  # paragraph and list item of the description, and the screenshot's caption.
+  local element untranslated translated language
+  for element in name summary description/p description/ul/li screenshots/screenshot/caption; do
+    untranslated=$(metainfo_count "$metainfo" "$element" "")
+    [ "$untranslated" -gt 0 ] || fail "the metainfo has no $element"
+    for language in "${languages[@]}"; do
+      translated=$(metainfo_count "$metainfo" "$element" "$language")
+      [ "$translated" = "$untranslated" ] \
+        || fail "the metainfo has $translated $element in '$language' for $untranslated in English"
+    done
+  done
   echo "metainfo: OK"
 }
 
 check_debian_package() {
-  local work
-  work=$(mktemp -d)
-  # shellcheck disable=SC2064  # the directory is fixed now; the variable is gone at exit
-  trap "rm -rf '$work'" EXIT
-  (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work") >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-
-  local debs=("$work"/*.deb)
-  if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-    fail "cpack made no single .deb: ${debs[*]}"
-  fi
-  local deb=${debs[0]}
-  local arch
+  local deb arch
+  deb=$(package_file deb)
   arch=$(dpkg --print-architecture)
   [ "$(basename "$deb")" = "${program}_${version}-1_${arch}.deb" ] \
     || fail "the package file is named $(basename "$deb")"
@@ -143,7 +247,7 @@ check_debian_package() {
   [ -n "$(dpkg-deb -f "$deb" Installed-Size)" ] || fail "no Installed-Size"
 
   # The libraries come from dpkg-shlibdeps, with the versions it found; the fonts and the Qt
-  # platform plugins are named by the package itself.
+  # platform plugins are named by the package itself, and so is Qt's Wayland plugin, recommended.
   local depends package
   depends=$(dpkg-deb -f "$deb" Depends)
   for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
@@ -153,11 +257,71 @@ check_debian_package() {
   for package in fonts-liberation qt6-qpa-plugins; do
     grep -Eq "(^|, )$package(,|$| )" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] \
+    || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
 
   local contents
   contents=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
-  diff -u <(expected_files) <(echo "$contents") || fail "the package holds other files than the install"
+  diff -u <(expected_files deb) <(echo "$contents") || fail "the package holds other files than expected"
+
+  # The changelog's newest entry is this very version of the package.
+  local changelog_version
+  changelog_version=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/$program/changelog.Debian.gz" \
+    | gzip -d | dpkg-parsechangelog -l - -S Version)
+  [ "$changelog_version" = "$version-1" ] \
+    || fail "the changelog's newest entry is $changelog_version, the package $version-1"
   echo "debian package: OK"
+}
+
+# Lintian, Debian's package checker, finds no error and no warning.
+check_lintian() {
+  local deb output
+  deb=$(package_file deb)
+  output=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) \
+    || { echo "$output" >&2; fail "lintian rejects the package"; }
+  echo "$output"
+  ! grep -E '^[EW]: ' <<<"$output" || fail "lintian reports errors or warnings"
+  echo "lintian: OK"
+}
+
+# The RPM, read by Debian's rpm: named as rpmbuild names packages, requiring the fonts and Qt's
+# platform plugins by their Fedora names besides the libraries rpmbuild found, and owning only its
+# own files and the one directory of its own.
+check_rpm_package() {
+  local rpm_file arch name
+  rpm_file=$(package_file rpm)
+  rpm -qip "$rpm_file"
+  arch=$(rpm -qp --qf '%{ARCH}' "$rpm_file")
+  name=$(rpm -qp --qf '%{NAME}-%{VERSION}-%{RELEASE}.%{ARCH}' "$rpm_file")
+  [ "$name" = "$program-$version-1.$arch" ] || fail "the package is $name"
+  [ "$(basename "$rpm_file")" = "$name.rpm" ] || fail "the package file is named $(basename "$rpm_file")"
+  [ "$(rpm -qp --qf '%{LICENSE}' "$rpm_file")" = "MIT AND CC0-1.0" ] || fail "wrong License"
+  [ "$(rpm -qp --qf '%{URL}' "$rpm_file")" = "https://www.example.com/quivolex-calculator/" ] \
+    || fail "wrong URL"
+  rpm -qp --qf '%{DESCRIPTION}' "$rpm_file" | grep -q '^QUIVOLEX Calculator is a small desktop calculator' \
+    || fail "the package has no description of its own"
+  [ -n "$(rpm -qp --changelog "$rpm_file")" ] || fail "the package has no changelog"
+
+  local requires package
+  requires=$(rpm -qp --requires "$rpm_file")
+  echo "$requires"
+  for package in liberation-sans-fonts qt6-qtbase-gui 'libQt6Core.so.6()(64bit)' 'libQt6Gui.so.6()(64bit)' \
+                 'libQt6Widgets.so.6()(64bit)' 'libc.so.6()(64bit)' 'libstdc++.so.6()(64bit)'; do
+    grep -qxF "$package" <<<"$requires" || fail "Requires lacks $package"
+  done
+  [ "$(rpm -qp --recommends "$rpm_file")" = "qt6-qtwayland" ] || fail "Recommends is not qt6-qtwayland"
+
+  # Every path the package owns, directories included: shared directories such as
+  # /usr/share/applications or the icon theme's belong to other packages.
+  local owned
+  owned=$(rpm -qlp "$rpm_file" | sed 's|^/||' | LC_ALL=C sort)
+  diff -u <({ expected_files rpm; echo "usr/share/licenses/$program"; } | LC_ALL=C sort) <(echo "$owned") \
+    || fail "the package owns other paths than its own"
+  local licences
+  licences=$(rpm -qp --qf '[%{FILEFLAGS:fflags} %{FILENAMES}\n]' "$rpm_file" | sed -n 's|^l /|/|p' | LC_ALL=C sort)
+  [ "$licences" = "$(printf '/usr/share/licenses/%s/%s\n' "$program" CC0-1.0.txt "$program" MIT.txt)" ] \
+    || fail "the licence texts are not marked as licences: $licences"
+  echo "rpm package: OK"
 }
 
 # Runs on the private X server: starts the staged program and waits for its main window.
@@ -196,10 +360,11 @@ check_program_starts() {
   "$source_dir/tools/with-xvfb.sh" -- "$0" program_starts_on_display
 }
 
-case "${1:-}" in
-  stage | unstage | installed_files | desktop_entry | metainfo | debian_package | program_starts)
-    "check_$1" ;;
-  program_starts_on_display) program_starts_on_display ;;
-  *) echo "usage: $0 stage|unstage|installed_files|desktop_entry|metainfo|debian_package|program_starts" >&2
-     exit 2 ;;
-esac
+if [ "${1:-}" = program_starts_on_display ]; then
+  program_starts_on_display
+elif [ $# -eq 1 ] && [[ " ${checks[*]} " == *" $1 "* ]]; then
+  "check_$1"
+else
+  echo "usage: $0 ${checks[*]}" | sed 's/ /|/2g' >&2
+  exit 2
+fi

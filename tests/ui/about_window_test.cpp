@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "tests/exact_double.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
 #include "ui/controls.h"
@@ -168,7 +169,7 @@ class AboutWindowTest : public QObject {
       QCOMPARE(label->text(), text);
     }
     QCOMPARE(label->font().family(), family);
-    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(test::Exact(label->font().pointSizeF()), test::Exact(points));
     QCOMPARE(label->font().bold(), bold);
     // Arial and MS Sans Serif, or Liberation Sans in their place: never the wider DejaVu Sans.
     const QString face = QFontInfo(label->font()).family();

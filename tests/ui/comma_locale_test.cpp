@@ -5,6 +5,7 @@
 // The main window in a user locale whose decimal separator is a comma (run under
 // LANG=de_DE.UTF-8, which Qt reads itself; no system locale needs to be installed).
 
+#include <QClipboard>
 #include <QLocale>
 #include <QTest>
 
@@ -52,6 +53,25 @@ class CommaLocaleTest : public QObject {
     ClickKeys(window, keys);
     QCOMPARE(FindControl<DisplayLabel>(window, "Readout")->DisplayText(), display);
     QCOMPARE(decimal->text(), QStringLiteral(","));
+  }
+
+  // Ctrl+C copies with the comma, without the one that ends a whole number.
+  void copyUsesTheComma_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("whole number being keyed") << QStringList{"1", "2"} << "12";
+    QTest::newRow("fraction") << QStringList{"1", ",", "5"} << "1,5";
+  }
+
+  void copyUsesTheComma() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, copied);
+    auto* window = new MainWindow();
+    window->ShowCalculator();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    ClickKeys(window, keys);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
   }
 };
 

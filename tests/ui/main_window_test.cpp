@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: MIT
 
 // The main window on the offscreen platform: its layout and style control by control, the wiring
-// of each key to the engine, the keyboard, the menus and the divide-by-zero box.
+// of each key to the engine, the keyboard, the menus, copying the display and the divide-by-zero
+// box.
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLocale>
@@ -16,7 +19,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include "tests/exact_double.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
 #include "ui/controls.h"
@@ -28,6 +34,31 @@ namespace {
 
 using test::ClickKeys;
 using test::FindControl;
+
+constexpr char kSentinel[] = "on the clipboard before";
+
+// Waits, from inside the event loop of a popup menu that is about to open, for the menu; hands it
+// to `inspect`, which chooses an item or closes it. Gives up after a few seconds, or when `owner`
+// is destroyed.
+void AnswerNextPopup(QObject* owner, std::function<void(QMenu*)> inspect) {
+  auto* timer = new QTimer(owner);
+  const QDeadlineTimer deadline(5000);
+  QObject::connect(timer, &QTimer::timeout, [timer, inspect, deadline] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr && !deadline.hasExpired()) return;
+    timer->stop();
+    timer->deleteLater();
+    if (menu != nullptr) inspect(menu);
+  });
+  timer->start(10);
+}
+
+// A right click through the window system, which is what makes Qt send the context menu event.
+void RightClick(QWidget* control) {
+  QWidget* window = control->window();
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                    control->mapTo(window, control->rect().center()));
+}
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -160,7 +191,7 @@ class MainWindowTest : public QObject {
     QPushButton* key = Key(name, index);
     QVERIFY(key != nullptr);
     QCOMPARE(key->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(key->font().pointSizeF(), 14.25);
+    QCOMPARE(test::Exact(key->font().pointSizeF()), test::Exact(14.25));
     QVERIFY(key->font().bold());
     // Arial itself, or its metric-compatible stand-in; never a wider fallback.
     const QString face = QFontInfo(key->font()).family();
@@ -171,10 +202,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(key->accessibleName(), spoken);
   }
 
+  // The engine is made with the window: a click before the window has opened reaches it, and
+  // opening the window then starts afresh.
+  void keyClickBeforeTheWindowOpens() {
+    auto* unopened = new MainWindow();
+    FindControl<QPushButton>(unopened, "Number", 7)->click();
+    auto* readout = FindControl<DisplayLabel>(unopened, "Readout");
+    QCOMPARE(readout->DisplayText(), QStringLiteral("7."));
+    unopened->ShowCalculator();
+    QCOMPARE(readout->DisplayText(), QStringLiteral("0."));
+    delete unopened;
+  }
+
   void readoutStyle() {
     DisplayLabel* readout = Readout();
     QCOMPARE(readout->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(readout->font().pointSizeF(), 15.75);
+    QCOMPARE(test::Exact(readout->font().pointSizeF()), test::Exact(15.75));
     QVERIFY(!readout->font().bold());
     QCOMPARE(readout->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QVERIFY(!readout->wordWrap());
@@ -330,12 +373,64 @@ class MainWindowTest : public QObject {
 
   void typedCharactersDoNothing() {
     QFETCH(QString, typed);
+    QGuiApplication::clipboard()->setText(kSentinel);
     ClickKeys(window_, {"4"});
     QTest::keyClicks(QApplication::focusWidget(), typed);
     QTest::keyClicks(window_, typed);
     QCOMPARE(Display(), QStringLiteral("4."));
     QVERIFY(OpenAbout() == nullptr);
     QVERIFY(window_->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(kSentinel));
+  }
+
+  // Ctrl+C, and Copy on the display's context menu, copy the number shown; the menu leaves the
+  // focus on the key that had it, and the display never takes it.
+  void copyTheDisplay_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("at start") << QStringList{} << "0."
+                              << "0";
+    QTest::newRow("whole number being keyed") << QStringList{"1", "2"} << "12."
+                                              << "12";
+    QTest::newRow("negative whole number") << QStringList{"-", "1", "2"} << "-12."
+                                           << "-12";
+    QTest::newRow("sign at start") << QStringList{"-"} << "-0."
+                                   << "-0";
+    QTest::newRow("the lone sign after an operator") << QStringList{"5", "X", "-"} << "-"
+                                                     << "0";
+    QTest::newRow("fraction") << QStringList{"1", ".", "5"} << "1.5"
+                              << "1.5";
+    QTest::newRow("result") << QStringList{"1", "2", "+", "3", "="} << "15"
+                            << "15";
+  }
+
+  void copyTheDisplay() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, display);
+    QFETCH(QString, copied);
+    ClickKeys(window_, keys);
+    QCOMPARE(Display(), display);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    clipboard->setText(kSentinel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), copied);
+
+    clipboard->setText(kSentinel);
+    QWidget* focused = QApplication::focusWidget();
+    QStringList items;
+    AnswerNextPopup(window_, [&](QMenu* menu) {
+      for (QAction* action : menu->actions()) items << action->text();
+      QVERIFY(!Readout()->hasFocus());
+      QTest::keyClick(menu, Qt::Key_C);
+    });
+    RightClick(Readout());
+    QCOMPARE(items, QStringList{"&Copy"});
+    QCOMPARE(clipboard->text(), copied);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(Display(), display);
   }
 
   void menus() {

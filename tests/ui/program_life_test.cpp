@@ -3,17 +3,19 @@
 // SPDX-License-Identifier: MIT
 
 // The program's start and end on the offscreen platform: the splash window, its two-second pause
-// on the real timer and the hand-over to one main window, and the rule that the program ends
-// once, outside any event handling, none of its windows is open.
+// on the real timer (once) and the hand-over to one main window, and the end of the program's
+// event loop, run for real, once its last window has closed.
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
@@ -27,6 +29,10 @@ namespace quivolex {
 namespace {
 
 using test::FindControl;
+
+// A pause long enough for a step to close the splash while it stands, short enough not to slow the
+// suite; one test alone sits through the real one.
+constexpr std::chrono::milliseconds kShortPause{200};
 
 QList<QWidget*> OpenWindowsNamed(const QString& name) {
   QList<QWidget*> found;
@@ -109,21 +115,82 @@ class ProgramLifeTest : public QObject {
   Q_OBJECT
 
  private:
-  int ends_ = 0;
-  std::function<void()> CountEnds() {
-    return [this] { ++ends_; };
+  // Runs the program as main() does, from Start() to the end of its event loop, doing `steps` from
+  // inside the loop. "paused" waits for the splash's pause to begin and "main open" for the main
+  // window; any other step is a user's action (see Act), taken 100 ms after the one before. Returns
+  // how many steps had been taken when the loop ended; the loop is stopped with status 1 when it
+  // still runs 3 s after the last step, and with status 2 when it has not got there in 20 s.
+  static int StepsTakenWhenTheProgramEnded(const QStringList& steps, int* status) {
+    ProgramLife life(kShortPause);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    watchdog.start(20000);
+    bool pause_began = false;
+    QObject::connect(&life, &ProgramLife::PauseBegan, [&] { pause_began = true; });
+    int taken = 0;
+    // The steps' timers take `life` as their context, so none outlives this function.
+    std::function<void()> next = [&] {
+      if (taken == steps.size()) {
+        QCoreApplication::exit(1);
+        return;
+      }
+      const QString step = steps[taken];
+      if (step == QLatin1String("paused") || step == QLatin1String("main open")) {
+        const bool reached = step == QLatin1String("paused") ? pause_began : life.Main() != nullptr;
+        if (reached) ++taken;
+        QTimer::singleShot(reached ? 0 : 10, &life, next);
+        return;
+      }
+      ++taken;
+      Act(life, step);
+      QTimer::singleShot(taken == steps.size() ? 3000 : 100, &life, next);
+    };
+    life.Start();
+    QTimer::singleShot(0, &life, next);
+    *status = QApplication::exec();
+    return taken;
   }
 
-  // Runs the event loop a little, for checks that something does not happen.
-  static void Settle() { QTest::qWait(100); }
+  static QWidget* OpenAbout() {
+    const QList<QWidget*> open = OpenWindowsNamed("frmAbout");
+    return open.isEmpty() ? nullptr : open.first();
+  }
+
+  // "close splash" is the window manager's close request to the splash; "about" opens the About
+  // window, "exit" chooses Exit, "close main" is the main window's close button; "close about"
+  // clicks About's OK and "esc about" presses Esc on it; "divide by zero" keys 5 / 0 = and answers
+  // the box with OK.
+  static void Act(const ProgramLife& life, const QString& step) {
+    MainWindow* main_window = life.Main();
+    if (step == QLatin1String("close splash")) {
+      life.Splash()->windowHandle()->close();
+    } else if (step == QLatin1String("about")) {
+      main_window->findChild<QAction*>("about")->trigger();
+    } else if (step == QLatin1String("exit")) {
+      main_window->findChild<QAction*>("exit")->trigger();
+    } else if (step == QLatin1String("close main")) {
+      main_window->windowHandle()->close();
+    } else if (step == QLatin1String("close about")) {
+      QTest::mouseClick(OpenAbout()->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
+    } else if (step == QLatin1String("esc about")) {
+      QTest::keyClick(OpenAbout(), Qt::Key_Escape);
+    } else if (step == QLatin1String("divide by zero")) {
+      test::AnswerNextModal([](QWidget* box) {
+        QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
+      });
+      test::ClickKeys(main_window, {"5", "/", "0", "="});
+    } else {
+      qFatal("no such step: %s", qPrintable(step));
+    }
+  }
 
  private slots:
   void initTestCase() { InstallFontSubstitutes(); }
-  void init() { ends_ = 0; }
   void cleanup() { test::CloseAllWindows(); }
 
   void splashWindow() {
-    ProgramLife life(CountEnds());
+    ProgramLife life;
     life.Start();
     SplashWindow* splash = life.Splash();
     QVERIFY(splash != nullptr);
@@ -147,8 +214,9 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), picture);
   }
 
+  // The one test of the real two-second pause.
   void pauseThenOneMainWindow() {
-    ProgramLife life(CountEnds());
+    ProgramLife life;
     StartWatcher watcher(&life);
     life.Start();
     QTRY_VERIFY(watcher.presented_ms_ >= 0);
@@ -176,13 +244,8 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(OpenWindowsNamed("Calculator"), QList<QWidget*>{life.Main()});
     QCOMPARE(FindControl<DisplayLabel>(life.Main(), "Readout")->DisplayText(),
              QStringLiteral("0."));
-    // The moment between the splash closing and the main window opening did not end the
-    // program; closing the main window now does.
-    Settle();
-    QCOMPARE(ends_, 0);
+    QTest::qWait(100);
     QCOMPARE(watcher.main_shows_, 1);
-    life.Main()->findChild<QAction*>("exit")->trigger();
-    QTRY_COMPARE(ends_, 1);
   }
 
   // The pause begins at the first activation or the first exposure, whichever comes; with
@@ -200,7 +263,7 @@ class ProgramLifeTest : public QObject {
     QFETCH(bool, activation);
     QFETCH(bool, exposure);
     QFETCH(int, began_during);
-    ProgramLife life(CountEnds());
+    ProgramLife life(kShortPause);
     SplashEventGate gate(&life, activation, exposure);
     StartWatcher watcher(&life);
     life.Start();
@@ -209,82 +272,32 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(int(gate.began_during_), began_during);
     QCOMPARE(watcher.main_shows_, 1);
     QVERIFY(!watcher.splash_up_when_main_shown_);
-    Settle();
-    QCOMPARE(ends_, 0);
   }
 
-  void closeRequestDuringThePause() {
-    ProgramLife life(CountEnds());
-    life.Start();
-    QPointer<SplashWindow> splash = life.Splash();
-    QVERIFY(QTest::qWaitForWindowActive(splash));
-    splash->windowHandle()->close();
-    Settle();
-    // Hidden, not ended, and the main window still comes.
-    QVERIFY(OpenWindowsNamed("Form1").isEmpty());
-    QCOMPARE(ends_, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(life.Main() != nullptr, 10000);
-    QVERIFY(life.Main()->isVisible());
-    QTRY_VERIFY(splash.isNull());
-    Settle();
-    QCOMPARE(ends_, 0);
-  }
-
-  void closingOneWindowAndOpeningAnotherInOneHandlerGoesOn() {
-    ProgramLife life(CountEnds());
-    auto* first = new MainWindow();
-    first->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(first));
-    QPointer<MainWindow> second;
-    QTimer::singleShot(0, [&] {
-      first->close();
-      second = new MainWindow();
-      second->ShowCalculator();
-    });
-    QTRY_VERIFY(second != nullptr);
-    Settle();
-    QCOMPARE(ends_, 0);
-  }
-
-  // Steps: "about" opens the About window, "exit" chooses Exit, "close main" is the main
-  // window's close button, "close about" clicks About's OK; "running" and "ended" check the
-  // program.
+  // Each row runs the program from its start, so each also sees that the hand-over from the splash
+  // to the main window, in which for a moment no window counts as open, leaves it running.
   void programEnd_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::newRow("Exit") << QStringList{"exit", "ended"};
-    QTest::newRow("close button of the main window") << QStringList{"close main", "ended"};
+    QTest::newRow("Exit") << QStringList{"main open", "exit"};
+    QTest::newRow("close button of the main window") << QStringList{"main open", "close main"};
     QTest::newRow("Exit with About open ends when About closes")
-        << QStringList{"about", "exit", "running", "close about", "ended"};
-    QTest::newRow("About closed first")
-        << QStringList{"about", "close about", "running", "exit", "ended"};
+        << QStringList{"main open", "about", "exit", "close about"};
+    QTest::newRow("Exit with About open ends when Esc closes About")
+        << QStringList{"main open", "about", "exit", "esc about"};
+    QTest::newRow("About closed first") << QStringList{"main open", "about", "close about", "exit"};
+    QTest::newRow("the divide-by-zero box closing ends nothing")
+        << QStringList{"main open", "divide by zero", "exit"};
+    QTest::newRow("a close request to the splash ends nothing")
+        << QStringList{"paused", "close splash", "main open", "exit"};
   }
 
   void programEnd() {
     QFETCH(QStringList, steps);
-    ProgramLife life(CountEnds());
-    QPointer<MainWindow> main_window = new MainWindow();
-    main_window->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(main_window));
-    for (const QString& step : steps) {
-      if (step == QLatin1String("about")) {
-        main_window->findChild<QAction*>("about")->trigger();
-        QCOMPARE(OpenWindowsNamed("frmAbout").size(), 1);
-      } else if (step == QLatin1String("exit")) {
-        main_window->findChild<QAction*>("exit")->trigger();
-      } else if (step == QLatin1String("close main")) {
-        main_window->windowHandle()->close();
-      } else if (step == QLatin1String("close about")) {
-        QTest::mouseClick(OpenWindowsNamed("frmAbout").first()->findChild<QPushButton*>("cmdOk"),
-                          Qt::LeftButton);
-      } else if (step == QLatin1String("running")) {
-        Settle();
-        QCOMPARE(ends_, 0);
-      } else if (step == QLatin1String("ended")) {
-        QTRY_COMPARE(ends_, 1);
-        Settle();
-        QCOMPARE(ends_, 1);
-      }
-    }
+    QSignalSpy last_window_closed(qApp, &QGuiApplication::lastWindowClosed);
+    int status = -1;
+    QCOMPARE(StepsTakenWhenTheProgramEnded(steps, &status), steps.size());
+    QCOMPARE(status, 0);
+    QCOMPARE(last_window_closed.count(), 1);
   }
 
   void pictures() {

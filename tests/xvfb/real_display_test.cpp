@@ -62,6 +62,7 @@ class RealDisplayTest : public QObject {
   void aboutOpensCentredWithoutTaskbarEntry();
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void exitWithAboutOpenEndsWhenAboutCloses();
+  void copyGivesOtherProgramsTheDisplayedNumber();
 
  private:
   bool ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
@@ -360,6 +361,59 @@ void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
            "the program went on running after its last window closed");
   QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program_.exitCode(), 0);
+}
+
+// Ctrl+C, then Copy on the display's context menu, each read back by another program from the
+// clipboard, which the calculator keeps serving while it runs.
+void RealDisplayTest::copyGivesOtherProgramsTheDisplayedNumber() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const auto frame = MainFrame();
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  const auto click_at = [&](const QPoint& point, const QString& button) {
+    return Xdotool(
+        {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", button});
+  };
+  const auto click_keys = [&](const QStringList& names, const QString& display) {
+    for (const QString& name : names) {
+      std::optional<AccessibleNode> key;
+      if (!WaitUntil([&] { return (key = Button(*frame, name)).has_value(); })) return false;
+      if (!click_at(atspi_.Extents(*key).center(), "1")) return false;
+    }
+    return WaitUntil([&] { return DisplayText(*frame) == display; });
+  };
+  QString pasted;
+  const auto clipboard_holds = [&](const QString& text) {
+    return WaitUntil([&] {
+      QProcess xclip;
+      xclip.start("xclip", {"-selection", "clipboard", "-o"});
+      xclip.waitForFinished(kTimeoutMs);
+      pasted = QString::fromUtf8(xclip.readAllStandardOutput());
+      return pasted == text;
+    });
+  };
+
+  QVERIFY2(click_keys({"One", "Two"}, "12."), "clicks on 1 and 2 did not show 12.");
+  QVERIFY(PressKeys(main, "ctrl+c"));
+  QVERIFY2(clipboard_holds("12"), qPrintable("after Ctrl+C the clipboard holds " + pasted));
+
+  QVERIFY2(click_keys({"Plus", "Three", "Equals"}, "15"), "12 + 3 = did not show 15");
+  const auto readout = atspi_.FindBelow(
+      *frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
+  QVERIFY(readout);
+  QVERIFY(click_at(atspi_.Extents(*readout).center(), "3"));
+  // The menu, a window of its own, holds Copy alone: its middle is the item.
+  WindowId menu = 0;
+  QVERIFY2(WaitUntil([&] {
+             for (const WindowId window : x_.ViewableWindowsOf(program_.processId())) {
+               if (window != main) menu = window;
+             }
+             return menu != 0;
+           }),
+           "a right click on the display opened no menu");
+  QVERIFY(click_at(x_.ClientRect(menu).center(), "1"));
+  QVERIFY2(clipboard_holds("15"), qPrintable("after Copy the clipboard holds " + pasted));
+  QVERIFY(ProgramRunning());
 }
 
 }  // namespace quivolex
