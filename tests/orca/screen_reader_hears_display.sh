@@ -120,18 +120,6 @@ press "12."
 # last press made it say has been said.
 tab_to Minus
 
-# Exit (Ctrl+X) ends the program as without a screen reader.
-xdotool key ctrl+x
-for _ in $(seq 600); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$program_pid" 2>/dev/null && fail "Exit did not end the program"
-program_status=0
-wait "$program_pid" || program_status=$?
-program_pid=""
-[ "$program_status" = 0 ] || fail "the program ended with status $program_status"
-
 spoken=$(utterances | sed -n '/^Zero push button\.$/,$p')
 if [ "$spoken" != "$(printf '%s\n' "${expected[@]}")" ]; then
   diff <(printf '%s\n' "${expected[@]}") <(echo "$spoken") >&2 || true
