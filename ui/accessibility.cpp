@@ -72,7 +72,7 @@ class DisplayAccessible : public QAccessibleWidget {
       case QAccessible::Value:
         return static_cast<const DisplayLabel*>(widget())->DisplayText();
       case QAccessible::Description:
-        return QStringLiteral("Display");
+        return DisplayLabel::tr("Display");
       default:
         return QAccessibleWidget::text(kind);
     }
