@@ -10,10 +10,14 @@
 #include <cstdio>
 
 #include "ui/display_check.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/fonts.h"
+#include "ui/platform_choice.h"
 #include "ui/program_life.h"
 
 int main(int argc, char* argv[]) {
+  // Qt reads the platform when the application is made, and the check goes by it.
+  quivolex::ApplyPlatformChoice();
   if (!quivolex::CanOpenDisplay(argc, argv)) {
     std::fputs(quivolex::kNoDisplayMessage, stderr);
     return 1;
@@ -25,6 +29,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral(QUIVOLEX_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
   quivolex::InstallFontSubstitutes();
+  quivolex::FixedSizeKeeper fixed_size_keeper;
+  application.installEventFilter(&fixed_size_keeper);
 
   quivolex::ProgramLife life;
   life.Start();

@@ -90,6 +90,52 @@ QRect AtspiProbe::Extents(const AccessibleNode& node) {
   return QRect(x, y, width, height);
 }
 
+bool AtspiProbe::Showing(const AccessibleNode& node) {
+  constexpr int kStateShowing = 25;  // ATSPI_STATE_SHOWING
+  const QDBusMessage reply =
+      bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetState"),
+                QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+  // The states are a bit set in two 32-bit words.
+  const auto words = reply.arguments().first().value<QDBusArgument>();
+  QList<quint32> bits;
+  words.beginArray();
+  while (!words.atEnd()) {
+    quint32 word = 0;
+    words >> word;
+    bits.append(word);
+  }
+  words.endArray();
+  return bits.size() == 2 && (bits[kStateShowing / 32] & (1u << (kStateShowing % 32))) != 0;
+}
+
+bool AtspiProbe::DoAction(const AccessibleNode& node, const QString& name) {
+  constexpr char kAction[] = "org.a11y.atspi.Action";
+  const QDBusMessage actions =
+      bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAction, "GetActions"),
+                QDBus::Block, kCallTimeoutMs);
+  if (actions.type() != QDBusMessage::ReplyMessage || actions.arguments().isEmpty()) return false;
+  // Each action is its name, description and key binding; it is invoked by its index.
+  const auto list = actions.arguments().first().value<QDBusArgument>();
+  int index = -1;
+  list.beginArray();
+  for (int i = 0; !list.atEnd(); ++i) {
+    QString action_name, description, key_binding;
+    list.beginStructure();
+    list >> action_name >> description >> key_binding;
+    list.endStructure();
+    if (index < 0 && action_name == name) index = i;
+  }
+  list.endArray();
+  if (index < 0) return false;
+  QDBusMessage request =
+      QDBusMessage::createMethodCall(node.service, node.path, kAction, "DoAction");
+  request << index;
+  const QDBusMessage reply = bus_.call(request, QDBus::Block, kCallTimeoutMs);
+  return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+         reply.arguments().first().toBool();
+}
+
 std::optional<AccessibleNode> AtspiProbe::Find(
     const std::function<bool(const AccessibleNode&)>& match) {
   return FindFrom({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}, match, 0);

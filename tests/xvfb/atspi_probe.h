@@ -32,6 +32,11 @@ class AtspiProbe {
   QString RoleName(const AccessibleNode& node);
   // Screen coordinates of the object.
   QRect Extents(const AccessibleNode& node);
+  // Whether the object is showing: it and every ancestor visible, as the program sees it.
+  bool Showing(const AccessibleNode& node);
+  // Performs the object's action of this name ("Press" on a button or a menu item), as an
+  // assistive tool does in place of a click; false when there is no such action.
+  bool DoAction(const AccessibleNode& node, const QString& name);
 
   // The first object, depth first from the desktop, for which match is true.
   std::optional<AccessibleNode> Find(const std::function<bool(const AccessibleNode&)>& match);

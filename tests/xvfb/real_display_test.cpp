@@ -5,13 +5,20 @@
 // The real program on a real X server with a window manager: what the offscreen tests cannot see.
 // Each test starts the program afresh, watches its windows through Xlib, works it with real X
 // input events (xdotool, through the XTest extension) and reads its display through the
-// accessibility bus, as a screen reader would. Every wait is a generous time-out on a condition;
-// nothing here measures speed.
+// accessibility bus, as a screen reader would. The session tests do the same in a Wayland session
+// (tools/with-weston.sh), where nothing can inject input: they press the controls through their
+// accessible actions and look at the compositor's screenshots. Every wait is a generous time-out
+// on a condition; nothing here measures speed.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPointF>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <functional>
 #include <optional>
@@ -23,6 +30,7 @@ namespace quivolex {
 namespace {
 
 constexpr int kTimeoutMs = 20000;
+constexpr char kProgramName[] = "quivolex-calculator";
 constexpr char kMainTitle[] = "QUIVOLEX Calculator";
 constexpr char kAboutTitle[] = "QUIVOLEX Calculator v1.3";
 constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
@@ -31,6 +39,7 @@ constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
 // area, which the menu bar stands above.
 const QRect kSplashClient(259, 230, 280, 144);
 const QRect kMainClient(204, 210, 430, 210);
+const QSize kAboutClient(420, 285);
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeoutMs) {
   QElapsedTimer timer;
@@ -41,6 +50,32 @@ bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeout
   }
   return true;
 }
+
+// The device pixels a place in logical pixels covers at this scale factor.
+QRect Scaled(const QRect& rect, double factor) {
+  return QRect(qRound(rect.x() * factor), qRound(rect.y() * factor), qRound(rect.width() * factor),
+               qRound(rect.height() * factor));
+}
+
+// Whether `picture` appears in `screen`, pixel for pixel.
+bool Shows(const QImage& screen, const QImage& picture) {
+  const QRgb first = picture.pixel(0, 0);
+  for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+    for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+      if (screen.pixel(x, y) != first) continue;
+      bool same = true;
+      for (int row = 0; same && row < picture.height(); ++row) {
+        for (int column = 0; same && column < picture.width(); ++column) {
+          same = screen.pixel(x + column, y + row) == picture.pixel(column, row);
+        }
+      }
+      if (same) return true;
+    }
+  }
+  return false;
+}
+
+double ScaleFactor() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
 QString Describe(const QRect& rect) {
   return QString("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
@@ -64,9 +99,31 @@ class RealDisplayTest : public QObject {
   void exitWithAboutOpenEndsWhenAboutCloses();
   void copyGivesOtherProgramsTheDisplayedNumber();
 
+  // Any session, the program driven through the accessibility bus alone: under Wayland there is
+  // no way to inject input and the compositor keeps the windows' places to itself.
+  void sessionSplashGivesWayToMainWindow();
+  void sessionKeysComputeOnTheDisplay_data();
+  void sessionKeysComputeOnTheDisplay();
+  void sessionAboutOpensComesBackAndCloses();
+  void sessionExitWithAboutOpenEndsWhenAboutCloses();
+  // On Wayland itself, with the client's protocol log (WAYLAND_DEBUG=client): the sizes the
+  // program asks the compositor for.
+  void sessionNativeWindowsAskForFixedSizes();
+  // A Wayland session that offers XWayland: the program runs there as an X11 client.
+  void sessionWithXWaylandRunsTheProgramOnX11();
+
+  // A scaled screen (QT_SCALE_FACTOR): every place and size grows by the factor.
+  void scaledWindowsKeepTheirPlaces();
+  void scaledControlsStayInsideTheirWindows();
+
  private:
   bool ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
-  QString ProgramOutput() { return QString::fromLocal8Bit(program_.readAll()); }
+  // Everything the program has written so far (messages are built eagerly, so nothing is lost to
+  // a message that was not shown).
+  QString ProgramOutput() {
+    output_ += QString::fromLocal8Bit(program_.readAll());
+    return output_;
+  }
   // The program's viewable window with this title, once it is there; 0 on a time-out or when the
   // program has ended.
   WindowId WaitForWindow(const QString& title);
@@ -79,18 +136,37 @@ class RealDisplayTest : public QObject {
   QRect OuterRect(WindowId window);
   // The client area once it has stayed the same over a short while.
   QRect SettledClientRect(WindowId window);
+  // The whole Wayland desktop as the compositor shows it (weston-screenshooter, which needs
+  // tools/with-weston.sh --screenshots); a null image when none could be taken.
+  QImage WestonScreenshot();
+  // The program's windows on the accessibility bus that it shows, by title.
+  QStringList ShowingWindowTitles();
+  // The window with this title once the program shows it; nothing on a time-out or when the
+  // program has ended.
+  std::optional<AccessibleNode> WaitForShowingWindow(const QString& title);
+  // Presses the control with this role and name below the window through its accessible action.
+  bool Press(const AccessibleNode& window, const QString& role, const QString& name);
+  // The About window opened by Ctrl+A on the main window, once its frame and place have settled.
+  WindowId OpenSettledAbout(WindowId main);
+  // Each push button and label below the window that is not wholly inside its client area (in
+  // device pixels, as the X server has it), described; `checked` counts the controls looked at.
+  QStringList ControlsOutside(const AccessibleNode& window, const QRect& client, int& checked);
 
   QString program_path_;
   QTemporaryDir runtime_dir_;
   X11Probe x_;
   AtspiProbe atspi_;
   QProcess program_;
+  QString output_;
 };
 
 void RealDisplayTest::initTestCase() {
   program_path_ = qEnvironmentVariable("QUIVOLEX_PROGRAM");
   QVERIFY2(!program_path_.isEmpty(), "QUIVOLEX_PROGRAM must name the program to run");
-  QVERIFY2(x_.IsConnected(), "no X display (run under tools/with-xvfb.sh)");
+  // A Wayland session need not offer X11; the session tests then do without it.
+  if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+    QVERIFY2(x_.IsConnected(), "no X display (run under tools/with-xvfb.sh)");
+  }
   QVERIFY2(atspi_.Connect(), "no accessibility bus (run under tools/with-xvfb.sh --dbus)");
   QVERIFY(runtime_dir_.isValid());
 }
@@ -100,7 +176,11 @@ void RealDisplayTest::init() {
   environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
   // The display texts below are those of a locale whose decimal separator is a point.
   environment.insert("LC_ALL", "C.UTF-8");
-  environment.insert("XDG_RUNTIME_DIR", runtime_dir_.path());
+  // A Wayland session's runtime directory holds its socket.
+  if (!environment.contains("WAYLAND_DISPLAY")) {
+    environment.insert("XDG_RUNTIME_DIR", runtime_dir_.path());
+  }
+  output_.clear();
   program_.setProcessEnvironment(environment);
   program_.setProcessChannelMode(QProcess::MergedChannels);
   program_.start(program_path_, {});
@@ -179,6 +259,50 @@ QRect RealDisplayTest::SettledClientRect(WindowId window) {
     return settled == before;
   });
   return settled;
+}
+
+QImage RealDisplayTest::WestonScreenshot() {
+  QTemporaryDir directory;
+  QProcess shooter;
+  shooter.setWorkingDirectory(directory.path());
+  shooter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  shooter.start("weston-screenshooter", {});
+  if (!shooter.waitForFinished(kTimeoutMs) || shooter.exitCode() != 0) return {};
+  const QStringList shots = QDir(directory.path()).entryList({"*.png"});
+  if (shots.isEmpty()) return {};
+  return QImage(directory.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList RealDisplayTest::ShowingWindowTitles() {
+  QStringList titles;
+  const auto application = atspi_.Find([&](const AccessibleNode& node) {
+    return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
+  });
+  if (!application) return titles;
+  for (const AccessibleNode& window : atspi_.Children(*application)) {
+    if (atspi_.Showing(window)) titles.append(atspi_.Name(window));
+  }
+  return titles;
+}
+
+std::optional<AccessibleNode> RealDisplayTest::WaitForShowingWindow(const QString& title) {
+  std::optional<AccessibleNode> window;
+  WaitUntil([&] {
+    window = atspi_.Find([&](const AccessibleNode& node) {
+      return atspi_.Name(node) == title && atspi_.RoleName(node) != "application" &&
+             atspi_.Showing(node);
+    });
+    return window || !ProgramRunning();
+  });
+  return window;
+}
+
+bool RealDisplayTest::Press(const AccessibleNode& window, const QString& role,
+                            const QString& name) {
+  const auto control = atspi_.FindBelow(window, [&](const AccessibleNode& node) {
+    return atspi_.RoleName(node) == role && atspi_.Name(node) == name;
+  });
+  return control && atspi_.DoAction(*control, "Press");
 }
 
 void RealDisplayTest::splashGivesWayToMainWindow() {
@@ -361,6 +485,298 @@ void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
            "the program went on running after its last window closed");
   QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
   QCOMPARE(program_.exitCode(), 0);
+}
+
+void RealDisplayTest::sessionSplashGivesWayToMainWindow() {
+  // The splash is the program's one untitled window. The main window is made, hidden, only when
+  // the splash gives way, so its title on the bus is the sign that the program is up.
+  QStringList showing;
+  QVERIFY2(WaitUntil([&] {
+             showing = ShowingWindowTitles();
+             return !showing.isEmpty() || !ProgramRunning();
+           }),
+           "no window of the program appeared on the accessibility bus");
+  QVERIFY2(ProgramRunning(), qPrintable("the program ended: " + ProgramOutput()));
+  QElapsedTimer splash_shown;
+  splash_shown.start();
+  QCOMPARE(showing, QStringList{QString()});
+  // The compositor really shows it: its picture is on the screen, and the display's colour is not
+  // yet. The check ends with the splash, so it cannot outlast its two seconds.
+  const QImage splash_picture =
+      QImage(QStringLiteral(QUIVOLEX_SPLASH_BITMAP)).convertToFormat(QImage::Format_RGB32);
+  QImage readout_colour(300, 12, QImage::Format_RGB32);
+  readout_colour.fill(QColor(192, 255, 255));
+  QImage screen;
+  QVERIFY2(WaitUntil([&] {
+             screen = WestonScreenshot();
+             return screen.isNull() || Shows(screen, splash_picture) ||
+                    ShowingWindowTitles() != QStringList{QString()};
+           }) &&
+               !screen.isNull(),
+           "no screenshot (run under tools/with-weston.sh --screenshots)");
+  QVERIFY2(Shows(screen, splash_picture), "the compositor did not show the splash's picture");
+  QVERIFY(!Shows(screen, readout_colour));
+
+  bool overlapped = false;
+  QVERIFY2(WaitUntil([&] {
+             showing = ShowingWindowTitles();
+             if (showing.size() > 1) overlapped = true;
+             return showing.contains(kMainTitle) || !ProgramRunning();
+           }),
+           "the main window did not appear");
+  const qint64 splash_ms = splash_shown.elapsed();
+  QVERIFY2(!overlapped, qPrintable("windows showing together: " + showing.join(", ")));
+  QCOMPARE(showing, QStringList{kMainTitle});
+  // The pause starts when the compositor first shows the splash; two seconds, of which half is a
+  // bound no load can break.
+  QVERIFY2(splash_ms >= 1000, qPrintable(QString("the splash stood %1 ms").arg(splash_ms)));
+  qInfo("splash seen for %lld ms", static_cast<long long>(splash_ms));
+  // Once over, the splash stays gone, from the screen too, and the main window shows there.
+  QTest::qWait(500);
+  QCOMPARE(ShowingWindowTitles(), QStringList{kMainTitle});
+  QVERIFY2(WaitUntil([&] {
+             screen = WestonScreenshot();
+             return !Shows(screen, splash_picture) && Shows(screen, readout_colour);
+           }),
+           "the screen does not show the main window alone");
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionKeysComputeOnTheDisplay_data() {
+  clicksOnTheKeysComputeOnTheDisplay_data();
+}
+
+void RealDisplayTest::sessionKeysComputeOnTheDisplay() {
+  QFETCH(QStringList, keys);
+  QFETCH(QStringList, displays);
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, qPrintable("no main window: " + ProgramOutput()));
+  std::optional<QString> shown;
+  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
+           qPrintable("display at start: " + shown.value_or("(none)")));
+
+  for (int i = 0; i < keys.size(); ++i) {
+    QVERIFY2(Press(*frame, "push button", keys[i]), qPrintable("no key to press named " + keys[i]));
+    QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == displays[i]; }),
+             qPrintable(QString("after %1 the display shows %2, not %3")
+                            .arg(keys[i], shown.value_or("(none)"), displays[i])));
+  }
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionAboutOpensComesBackAndCloses() {
+  const auto main = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(main, qPrintable("no main window: " + ProgramOutput()));
+  // The menu bar's own About command.
+  QVERIFY2(Press(*main, "menu item", "About"), "no About command to press");
+  const auto about = WaitForShowingWindow(kAboutTitle);
+  QVERIFY2(about, "About opened no window");
+
+  // About again brings the open window forward rather than opening another.
+  QVERIFY(Press(*main, "menu item", "About"));
+  QTest::qWait(500);
+  QCOMPARE(ShowingWindowTitles().count(kAboutTitle), 1);
+
+  QVERIFY2(Press(*about, "push button", "Ok"), "no OK button to press");
+  QVERIFY2(WaitUntil([&] { return !ShowingWindowTitles().contains(kAboutTitle); }),
+           "OK left the About window open");
+  QCOMPARE(ShowingWindowTitles(), QStringList{kMainTitle});
+  QVERIFY(ProgramRunning());
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionExitWithAboutOpenEndsWhenAboutCloses() {
+  const auto main = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(main, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(Press(*main, "menu item", "About"));
+  const auto about = WaitForShowingWindow(kAboutTitle);
+  QVERIFY2(about, "About opened no window");
+
+  QVERIFY2(Press(*main, "menu item", "Exit"), "no Exit command to press");
+  QVERIFY2(WaitUntil([&] { return !ShowingWindowTitles().contains(kMainTitle); }),
+           "Exit left the main window open");
+  QVERIFY2(!program_.waitForFinished(1000),
+           qPrintable("the program ended with the About window open: " + ProgramOutput()));
+
+  QVERIFY(Press(*about, "push button", "Ok"));
+  QVERIFY2(WaitUntil([&] { return !ProgramRunning(); }),
+           "the program went on running after its last window closed");
+  QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program_.exitCode(), 0);
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
+  QVERIFY2(qEnvironmentVariable("WAYLAND_DEBUG") == "client",
+           "WAYLAND_DEBUG=client must log the program's requests");
+  QVERIFY2(WaitForShowingWindow(kMainTitle), qPrintable("no main window: " + ProgramOutput()));
+  // The log arrives through a pipe: wait for the main window's toplevel, then for anything after.
+  QVERIFY(WaitUntil([&] { return ProgramOutput().count("get_toplevel") >= 2; }));
+  QTest::qWait(500);
+  // Requests as the log has them: "-> xdg_toplevel@15.set_min_size(280, 144)". An object's
+  // number is used again once it is gone, so each window begins where its toplevel is made.
+  const QRegularExpression request(
+      R"(-> \S+\.(get_toplevel|set_min_size|set_max_size|set_maximized|set_fullscreen)\((.*)\))");
+  QList<QMap<QString, QString>> toplevels;
+  QStringList growing;
+  auto lines = request.globalMatch(ProgramOutput());
+  while (lines.hasNext()) {
+    const QRegularExpressionMatch line = lines.next();
+    if (line.captured(1) == "get_toplevel") {
+      toplevels.append(QMap<QString, QString>());
+    } else if (line.captured(1).endsWith("_size") && !toplevels.isEmpty()) {
+      toplevels.last()[line.captured(1)] = line.captured(2);
+    } else {
+      growing.append(line.captured(0));
+    }
+  }
+  // The splash and the main window, each as large as it may be small; nothing asks to grow.
+  QCOMPARE(toplevels.size(), 2);
+  QStringList sizes;
+  for (const auto& hints : toplevels) {
+    QCOMPARE(hints.value("set_min_size"), hints.value("set_max_size"));
+    sizes.append(hints.value("set_min_size"));
+  }
+  QCOMPARE(sizes.filter(QRegularExpression("^280, 144$")).size(), 1);
+  QCOMPARE(sizes.filter(QRegularExpression("^430, \\d+$")).size(), 1);
+  QVERIFY2(growing.isEmpty(), qPrintable(growing.join('\n')));
+}
+
+void RealDisplayTest::sessionWithXWaylandRunsTheProgramOnX11() {
+  QVERIFY2(x_.IsConnected(), "the session offers no XWayland display");
+  // The main window is one of the program's own X windows, fixed in size.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no X window of the program: " + ProgramOutput()));
+  const QSize size = SettledClientRect(main).size();
+  QCOMPARE(x_.MinimumSize(main), size);
+  QCOMPARE(x_.MaximumSize(main), size);
+  QCOMPARE(ProgramOutput(), QString());
+}
+
+WindowId RealDisplayTest::OpenSettledAbout(WindowId main) {
+  if (!PressKeys(main, "ctrl+a")) return 0;
+  const WindowId about = WaitForWindow(kAboutTitle);
+  if (about == 0 || !WaitUntil([&] { return x_.FrameExtents(about).has_value(); })) return 0;
+  SettledClientRect(about);
+  return about;
+}
+
+QStringList RealDisplayTest::ControlsOutside(const AccessibleNode& window, const QRect& client,
+                                             int& checked) {
+  // Qt 6.4 gives the bus logical pixels, the X server has device pixels: the window's own extents
+  // are its client area, which tells the one from the other. A control covers every device pixel
+  // its logical rectangle touches.
+  const QRect window_extents = atspi_.Extents(window);
+  const double unit = static_cast<double>(client.width()) / window_extents.width();
+  const auto device = [&](const QRect& extents) {
+    const QPointF from = QPointF(extents.topLeft() - window_extents.topLeft()) * unit;
+    const QPointF to = QPointF(extents.topLeft() + QPoint(extents.width(), extents.height()) -
+                               window_extents.topLeft()) *
+                       unit;
+    return QRect(client.topLeft() + QPoint(qFloor(from.x()), qFloor(from.y())),
+                 client.topLeft() + QPoint(qCeil(to.x()) - 1, qCeil(to.y()) - 1));
+  };
+  QStringList outside;
+  checked = 0;
+  std::function<void(const AccessibleNode&)> visit = [&](const AccessibleNode& node) {
+    for (const AccessibleNode& child : atspi_.Children(node)) {
+      const QString role = atspi_.RoleName(child);
+      if (role == "push button" || role == "label") {
+        ++checked;
+        const QRect covered = device(atspi_.Extents(child));
+        if (!client.contains(covered)) {
+          outside.append(QString("%1 '%2' at %3").arg(role, atspi_.Name(child), Describe(covered)));
+        }
+      }
+      visit(child);
+    }
+  };
+  visit(window);
+  return outside;
+}
+
+void RealDisplayTest::scaledWindowsKeepTheirPlaces() {
+  const double factor = ScaleFactor();
+  QVERIFY2(factor > 1, "QT_SCALE_FACTOR must give the scale");
+  WindowId splash = 0;
+  QVERIFY2(WaitUntil([&] {
+             const auto windows = x_.ViewableWindowsOf(program_.processId());
+             if (!windows.isEmpty()) splash = windows.first();
+             return splash != 0 || !ProgramRunning();
+           }) &&
+               splash != 0,
+           qPrintable("no window of the program appeared: " + ProgramOutput()));
+  const QRect splash_client = Scaled(kSplashClient, factor);
+  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == splash_client; }),
+           qPrintable("splash client area " + Describe(x_.ClientRect(splash)) + ", not " +
+                      Describe(splash_client)));
+
+  // The main window's client area under the menu bar, whose height is the font's.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const QRect main_client = Scaled(kMainClient, factor);
+  const int main_bottom = qRound((kMainClient.y() + kMainClient.height()) * factor);
+  QVERIFY2(WaitUntil([&] {
+             const QRect window = x_.ClientRect(main);
+             return window.left() == main_client.left() && window.width() == main_client.width() &&
+                    window.y() + window.height() == main_bottom && window.top() < main_client.top();
+           }),
+           qPrintable(QString("main window %1: not %2 wide at x = %3 with its bottom at %4")
+                          .arg(Describe(x_.ClientRect(main)))
+                          .arg(main_client.width())
+                          .arg(main_client.left())
+                          .arg(main_bottom)));
+
+  // The About window, its frame included, in the middle of the screen.
+  const WindowId about = OpenSettledAbout(main);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window with a frame");
+  QCOMPARE(x_.ClientRect(about).size(), Scaled(QRect(QPoint(), kAboutClient), factor).size());
+  const QRect outer = OuterRect(about);
+  const QSize screen = x_.ScreenSize();
+  const int left = outer.left(), right = screen.width() - (outer.x() + outer.width());
+  const int top = outer.top(), bottom = screen.height() - (outer.y() + outer.height());
+  QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1,
+           qPrintable(QString("About outer %1 on %2x%3")
+                          .arg(Describe(outer))
+                          .arg(screen.width())
+                          .arg(screen.height())));
+}
+
+void RealDisplayTest::scaledControlsStayInsideTheirWindows() {
+  QVERIFY2(ScaleFactor() > 1, "QT_SCALE_FACTOR must give the scale");
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const QRect main_client = SettledClientRect(main);
+  const auto frame = MainFrame();
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  QVERIFY2(WaitUntil([&] { return Button(*frame, "Zero").has_value(); }),
+           "the keys are not on the accessibility bus");
+  const auto readout = atspi_.FindBelow(
+      *frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
+  QVERIFY2(readout && atspi_.RoleName(*readout) == "label", "no display label on the bus");
+  int checked = 0;
+  const QStringList main_outside = ControlsOutside(*frame, main_client, checked);
+  // Nineteen keys and the display.
+  QCOMPARE(checked, 20);
+  QVERIFY2(main_outside.isEmpty(), qPrintable("outside the main window " + Describe(main_client) +
+                                              ": " + main_outside.join("; ")));
+
+  const WindowId about = OpenSettledAbout(main);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window with a frame");
+  const QRect about_client = x_.ClientRect(about);
+  std::optional<AccessibleNode> about_frame;
+  QVERIFY(WaitUntil([&] {
+    about_frame = atspi_.Find([&](const AccessibleNode& node) {
+      return atspi_.Name(node) == kAboutTitle && atspi_.RoleName(node) != "application";
+    });
+    return about_frame && Button(*about_frame, "Ok");
+  }));
+  const QStringList about_outside = ControlsOutside(*about_frame, about_client, checked);
+  // Nine labels and the OK button.
+  QCOMPARE(checked, 10);
+  QVERIFY2(about_outside.isEmpty(),
+           qPrintable("outside the About window " + Describe(about_client) + ": " +
+                      about_outside.join("; ")));
 }
 
 // Ctrl+C, then Copy on the display's context menu, each read back by another program from the

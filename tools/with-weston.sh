@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
+# Runs a command in a private Wayland session: Weston on its headless backend (no screen, no
+# input devices), with XWayland when asked, in a runtime directory of its own. Everything started
+# here is stopped when the command ends; the command's exit status is passed through.
+#
+#   tools/with-weston.sh [--size WxH] [--xwayland] [--dbus] [--screenshots] -- command [args...]
+#
+# The command finds WAYLAND_DISPLAY and XDG_RUNTIME_DIR set, DISPLAY set to XWayland's display with
+# --xwayland and unset without, and QT_QPA_PLATFORM as the caller left it. --dbus runs it inside its
+# own D-Bus session (for accessibility clients). --screenshots lets weston-screenshooter work
+# (Weston's debug protocol).
+set -euo pipefail
+
+size=1024x768
+xwayland=0
+dbus=0
+debug=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --size) size=$2; shift 2 ;;
+    --xwayland) xwayland=1; shift ;;
+    --dbus) dbus=1; shift ;;
+    --screenshots) debug=(--debug); shift ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || {
+  echo "usage: $0 [--size WxH] [--xwayland] [--dbus] [--screenshots] -- command..." >&2
+  exit 2
+}
+
+workdir=$(mktemp -d)
+compositor_pid=""
+cleanup() {
+  # Weston stops its XWayland server and its shell's clients itself.
+  [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fc-cache >/dev/null 2>&1 || true
+
+# Wayland sockets live in XDG_RUNTIME_DIR, which must be private to its user.
+export XDG_RUNTIME_DIR="$workdir/runtime"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+socket=wayland-quivolex
+unset DISPLAY WAYLAND_DISPLAY
+
+xwayland_option=()
+[ "$xwayland" = 1 ] && xwayland_option=(--xwayland)
+weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+  --socket="$socket" --idle-time=0 --no-config --log="$workdir/weston.log" \
+  "${xwayland_option[@]}" "${debug[@]}" </dev/null >"$workdir/weston.out" 2>&1 &
+compositor_pid=$!
+
+fail() {
+  echo "with-weston: $1" >&2
+  cat "$workdir/weston.log" "$workdir/weston.out" >&2 2>/dev/null || true
+  exit 1
+}
+
+# The socket appears once Weston listens; the desktop shell's globals are there by then. Ready
+# means a client sees the window-management global.
+ready=0
+for _ in $(seq 200); do
+  kill -0 "$compositor_pid" 2>/dev/null || fail "Weston ended while starting"
+  if [ -S "$XDG_RUNTIME_DIR/$socket" ] &&
+    WAYLAND_DISPLAY=$socket weston-info 2>/dev/null | grep -q "'xdg_wm_base'"; then
+    ready=1
+    break
+  fi
+  sleep 0.05
+done
+[ "$ready" = 1 ] || fail "Weston did not start"
+export WAYLAND_DISPLAY=$socket
+
+if [ "$xwayland" = 1 ]; then
+  # Weston picks a free X display, says which in its log, and starts XWayland on the first
+  # connection to it.
+  display=""
+  for _ in $(seq 200); do
+    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$workdir/weston.log")
+    [ -n "$display" ] && break
+    sleep 0.05
+  done
+  [ -n "$display" ] || fail "Weston announced no X display"
+  export DISPLAY=$display
+  ready=0
+  for _ in $(seq 200); do
+    if xdpyinfo >/dev/null 2>&1; then ready=1; break; fi
+    sleep 0.1
+  done
+  [ "$ready" = 1 ] || fail "XWayland did not start on $DISPLAY"
+fi
+
+session=()
+[ "$dbus" = 1 ] && session=(dbus-run-session --)
+status=0
+"${session[@]}" "$@" </dev/null || status=$?
+exit "$status"
