@@ -143,6 +143,13 @@
     </message>
 </context>
 <context>
+    <name>quivolex::DisplayLabel</name>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+</context>
+<context>
     <name>quivolex::MainWindow</name>
     <message>
         <source>QUIVOLEX Calculator</source>
