@@ -91,6 +91,7 @@ class UserLanguageTest : public QObject {
     row("about1", {"&About", "&Über", "À &propos", "Acerca &de"});
     row("exit", {"E&xit", "&Beenden", "&Quitter", "&Salir"});
     row("about", {"&About", "&Über", "À &propos", "Acerca &de"});
+    row("copy", {"&Copy", "&Kopieren", "&Copier", "&Copiar"});
   }
 
   void mainWindowTexts() {
