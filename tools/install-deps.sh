@@ -4,7 +4,10 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Installs the Debian packages that building (run) or building and testing (test) needs.
+# Installs the Debian packages that one of the Makefile's paths needs:
+#   build   building the program and running it (make run, make build)
+#   test    that and every test suite (make test)
+#   bench   that and the engine's benchmarks (make bench)
 # Installs nothing when every package is already there; uses sudo when not root.
 set -euo pipefail
 
@@ -13,10 +16,11 @@ build_packages=(
   qt6-base-dev libxcb1-dev libx11-dev qt6-l10n-tools
   fonts-liberation qt6-translations-l10n qt6-wayland
 )
+bench_packages=(libbenchmark-dev)
 test_packages=(
-  clang libclang-rt-14-dev libbenchmark-dev locales
+  "${bench_packages[@]}" clang libclang-rt-14-dev locales
   xvfb openbox x11-utils xdotool imagemagick
-  at-spi2-core dbus-x11
+  at-spi2-core dbus-daemon dbus-x11 python3
   desktop-file-utils appstream dpkg-dev file
   lintian reuse rpm weston xwayland orca xclip
 )
@@ -24,7 +28,8 @@ test_packages=(
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
   test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [build|test]" >&2; exit 2 ;;
+  bench) wanted=("${build_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "usage: $0 [build|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -42,4 +47,4 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q "${missing[@]}" </dev/null
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <chrono>
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/native_window.h"
 #include "ui/pictures.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 
 namespace quivolex {
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kClientWidth = 6300;
 constexpr int kClientHeight = 4275;
+// How long the window waits for the window manager to tell its frame before it shows anyway.
+constexpr std::chrono::milliseconds kFrameWait{200};
 
 enum class LabelFont { kStandard, kTitle, kBoxLine, kWarningHeading };
 
@@ -106,7 +110,7 @@ AboutWindow::AboutWindow() {
 }
 
 void AboutWindow::BuildControls() {
-  me_ = new PictureBox(AboutBitmap(), Qt::black, this);
+  me_ = NewPictureBox(AboutBitmap(), Qt::black, this);
   me_->setObjectName(QStringLiteral("Me"));
   me_->setGeometry(TwipsToPixels(kMePlace));
   me_->setFocusPolicy(Qt::StrongFocus);
@@ -128,8 +132,8 @@ void AboutWindow::BuildControls() {
   }
 
   for (const LineEntry& entry : kLines) {
-    auto* line = new LineControl(TwipsToPixels(entry.from), TwipsToPixels(entry.to),
-                                 entry.thickness, entry.black ? QColor(Qt::black) : QColor(), this);
+    QWidget* line = NewLine(TwipsToPixels(entry.from), TwipsToPixels(entry.to), entry.thickness,
+                            entry.black ? QColor(Qt::black) : QColor(), this);
     line->setObjectName(QString::fromLatin1(entry.name));
     if (entry.index >= 0) SetArrayIndex(line, entry.index);
   }
@@ -148,34 +152,61 @@ void AboutWindow::WireEvents() {
 }
 
 void AboutWindow::ShowAbout() {
-  CentreOnScreen();
   KeepOffTaskbar(this);
   cmd_ok_->setFocus();
+  awaiting_frame_ = true;
+  opening_ = std::make_unique<QEventLoopLocker>();
+  WhenFrameKnown(this, kFrameWait, [this](QMargins frame) { OnFrameKnown(frame); });
+}
+
+void AboutWindow::OnFrameKnown(QMargins frame) {
+  awaiting_frame_ = false;
+  CentreOnScreen(frame);
   show();
+  // Without a window manager nothing else gives the new window the keyboard focus.
+  activateWindow();
+  opening_.reset();
 }
 
 void AboutWindow::BringToFront() {
-  // Minimised, it has no taskbar entry to come back from: the About command restores it.
-  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  // Not shown yet: it shows itself, in front, once its frame is known.
+  if (awaiting_frame_) return;
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
 }
 
-void AboutWindow::CentreOnScreen() {
+void AboutWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    // Once the window state change has been handled.
+    QMetaObject::invokeMethod(this, &AboutWindow::OnMinimised, Qt::QueuedConnection);
+  }
+}
+
+void AboutWindow::OnMinimised() {
+  // The window has no minimise button, and without a taskbar entry a minimised About window
+  // could only come back through About: a window manager that minimises it anyway is undone.
+  if (isMinimized()) BringToFront();
+}
+
+void AboutWindow::CentreOnScreen(QMargins frame) {
   // The outer rectangle (frame and title bar included) goes to the middle of the screen; the
   // halves are computed in single precision, in twips, and rounded to pixels when placed.
-  const QMargins frame = OuterFrameMargins(this);
   const QScreen* screen =
       this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
   const QRect screen_area = screen->geometry();
-  const int outer_width = PixelsToTwips(width() + frame.left() + frame.right());
-  const int outer_height = PixelsToTwips(height() + frame.top() + frame.bottom());
-  const float left = static_cast<float>(PixelsToTwips(screen_area.width()) - outer_width) / 2.0f;
-  const float top = static_cast<float>(PixelsToTwips(screen_area.height()) - outer_height) / 2.0f;
-  const QPoint outer_corner =
-      screen_area.topLeft() + QPoint(TwipsToPixels(left), TwipsToPixels(top));
-  setGeometry(QRect(outer_corner + QPoint(frame.left(), frame.top()), size()));
+  const QSize outer_size = size().grownBy(frame);
+  const float left =
+      static_cast<float>(PixelsToTwips(screen_area.width()) - PixelsToTwips(outer_size.width())) /
+      2.0f;
+  const float top =
+      static_cast<float>(PixelsToTwips(screen_area.height()) - PixelsToTwips(outer_size.height())) /
+      2.0f;
+  const QRect outer(screen_area.topLeft() + QPoint(TwipsToPixels(left), TwipsToPixels(top)),
+                    outer_size);
+  setGeometry(FitOnScreen(outer, screen_area).marginsRemoved(frame));
 }
 
 void AboutWindow::OnOkClick() { close(); }

@@ -11,12 +11,14 @@
 #define QUIVOLEX_UI_ABOUT_WINDOW_H_
 
 #include <QDialog>
+#include <QEventLoopLocker>
+#include <QMargins>
+#include <memory>
 
+class QLabel;
 class QPushButton;
 
 namespace quivolex {
-
-class PictureBox;
 
 class AboutWindow : public QDialog {
   Q_OBJECT
@@ -24,19 +26,30 @@ class AboutWindow : public QDialog {
  public:
   AboutWindow();
 
-  // Loads the window (centring its outer rectangle on the screen) and shows it without waiting.
+  // Loads the window and shows it without waiting for it to close. The window appears once the
+  // window manager has told the frame it puts around it, already centred on the screen with that
+  // frame; meanwhile the event loop runs on.
   void ShowAbout();
   // Brings the open window to the front where it stands, restoring it if it was minimised.
   void BringToFront();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void BuildControls();
   void WireEvents();
-  void CentreOnScreen();
+  void OnFrameKnown(QMargins frame);
+  void CentreOnScreen(QMargins frame);
+  void OnMinimised();
   void OnOkClick();
 
-  PictureBox* me_ = nullptr;
+  QLabel* me_ = nullptr;
   QPushButton* cmd_ok_ = nullptr;
+  bool awaiting_frame_ = false;
+  // Held while the window waits to show: the program does not end in that moment, though no
+  // other window of it may be open any more (Exit chosen right after About).
+  std::unique_ptr<QEventLoopLocker> opening_;
 };
 
 }  // namespace quivolex

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPalette>
 #include <QVariant>
 #include <algorithm>
@@ -74,42 +73,37 @@ void KeyButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-PictureBox::PictureBox(const QPixmap& picture, const QColor& background, QWidget* parent)
-    : QFrame(parent), picture_(picture) {
-  ApplyFixedSingleBorder(this);
-  QPalette colours = palette();
+QLabel* NewPictureBox(const QPixmap& picture, const QColor& background, QWidget* parent) {
+  auto* box = new QLabel(parent);
+  ApplyFixedSingleBorder(box);
+  box->setPixmap(picture);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+  QPalette colours = box->palette();
   colours.setColor(QPalette::Window, background);
-  setPalette(colours);
-  setAutoFillBackground(true);
+  box->setPalette(colours);
+  box->setAutoFillBackground(true);
+  return box;
 }
 
-void PictureBox::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
-  QPainter painter(this);
-  const QRect inside = contentsRect();
-  painter.setClipRect(inside);
-  painter.drawPixmap(inside.topLeft(), picture_);
-}
-
-LineControl::LineControl(QPoint from, QPoint to, int thickness, const QColor& color,
-                         QWidget* parent)
-    : QWidget(parent), from_(from), to_(to), thickness_(thickness), color_(color) {
-  setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_TransparentForMouseEvents);
+QWidget* NewLine(QPoint from, QPoint to, int thickness, const QColor& color, QWidget* parent) {
+  // Filled as the background of a widget the line's own size: a QFrame::HLine or VLine would
+  // centre a pen on the widget and draw a one-pixel line half as thick on a screen scaled by two.
+  auto* line = new QWidget(parent);
+  line->setBackgroundRole(QPalette::WindowText);
+  line->setAutoFillBackground(true);
+  if (color.isValid()) {
+    QPalette colours = line->palette();
+    colours.setColor(QPalette::WindowText, color);
+    line->setPalette(colours);
+  }
+  line->setFocusPolicy(Qt::NoFocus);
+  line->setAttribute(Qt::WA_TransparentForMouseEvents);
   const QPoint top_left(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
   const bool horizontal = from.y() == to.y();
   const int length = horizontal ? std::abs(to.x() - from.x()) + 1 : std::abs(to.y() - from.y()) + 1;
-  setGeometry(horizontal ? QRect(top_left, QSize(length, thickness))
-                         : QRect(top_left, QSize(thickness, length)));
-}
-
-QColor LineControl::Color() const {
-  return color_.isValid() ? color_ : palette().color(QPalette::WindowText);
-}
-
-void LineControl::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Color());
+  line->setGeometry(horizontal ? QRect(top_left, QSize(length, thickness))
+                               : QRect(top_left, QSize(thickness, length)));
+  return line;
 }
 
 DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The few control kinds the windows are built from that Qt does not have as such: a keypad key
-// that Enter presses, a picture box, a straight line, and the calculator's one-line display.
+// The control kinds the windows are built from, as Qt's widgets make them: a keypad key that
+// Enter presses, a picture box, a straight line, and the calculator's one-line display.
 // Controls of the same role form a control array: they share one object name and each member
 // carries its index in the dynamic property "index".
 
@@ -40,46 +40,14 @@ class KeyButton : public QPushButton {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A picture box: a fixed single border around a background colour, with a bitmap drawn from the
-// top-left corner of the inside and clipped to it.
-class PictureBox : public QFrame {
-  Q_OBJECT
-
- public:
-  PictureBox(const QPixmap& picture, const QColor& background, QWidget* parent);
-
-  const QPixmap& Picture() const { return picture_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QPixmap picture_;
-};
+// A picture box: a QLabel with a fixed single border around a background colour, showing the
+// bitmap from the top-left corner of the inside, clipped to it.
+QLabel* NewPictureBox(const QPixmap& picture, const QColor& background, QWidget* parent);
 
 // A horizontal or vertical line between two end points (both drawn), `thickness` pixels thick,
-// growing right of a vertical line and below a horizontal one. Without a colour it is drawn in
-// the window-text colour of the palette.
-class LineControl : public QWidget {
-  Q_OBJECT
-
- public:
-  LineControl(QPoint from, QPoint to, int thickness, const QColor& color, QWidget* parent);
-
-  QPoint From() const { return from_; }
-  QPoint To() const { return to_; }
-  int Thickness() const { return thickness_; }
-  QColor Color() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QPoint from_;
-  QPoint to_;
-  int thickness_;
-  QColor color_;
-};
+// growing right of a vertical line and below a horizontal one: a widget of that size filled with
+// the window-text colour of its palette, which a given colour replaces.
+QWidget* NewLine(QPoint from, QPoint to, int thickness, const QColor& color, QWidget* parent);
 
 // The calculator's display: one right-aligned line. A text wider than the label keeps its newest
 // characters at the right edge and shows an ellipsis where it is cut on the left; the label never

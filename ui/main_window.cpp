@@ -22,7 +22,9 @@
 #include "ui/about_window.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/native_window.h"
 #include "ui/pictures.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 
 namespace quivolex {
@@ -240,8 +242,12 @@ void MainWindow::PlaceAndFix() {
   if (menu_height < 0) menu_height = menuBar()->sizeHint().height();
   const QSize window_size(client.width(), client.height() + menu_height);
   setFixedSize(window_size);
-  const QPoint corner = screen()->geometry().topLeft() + client.topLeft() - QPoint(0, menu_height);
-  setGeometry(QRect(corner, window_size));
+  const QRect screen_area = screen()->geometry();
+  const QPoint corner = screen_area.topLeft() + client.topLeft() - QPoint(0, menu_height);
+  // Moved only as far as a screen too small for that place needs, frame included.
+  const QMargins frame = KnownFrameMargins(this);
+  setGeometry(FitOnScreen(QRect(corner, window_size).marginsAdded(frame), screen_area)
+                  .marginsRemoved(frame));
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {

@@ -11,12 +11,17 @@
 #include <xcb/xcb.h>
 
 #include <QtGui/qguiapplication_platform.h>
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace quivolex {
@@ -64,6 +69,105 @@ bool WindowManagerRunning(xcb_connection_t* connection) {
               .empty();
 }
 
+// The frame extents as the window manager gives them: left, right, top, bottom, in device pixels.
+using FrameExtents = std::vector<std::uint32_t>;
+
+// The extents the window manager last told for a window of the program.
+std::optional<FrameExtents> last_told_extents;
+
+std::optional<FrameExtents> ToldExtents(xcb_connection_t* connection, xcb_window_t window) {
+  FrameExtents extents = CardinalsOrAtoms(
+      connection, window, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (extents.size() != 4) return std::nullopt;
+  last_told_extents = extents;
+  return extents;
+}
+
+// The windows work in logical pixels.
+QMargins LogicalMargins(const FrameExtents& extents, const QWidget* window) {
+  const qreal ratio = window->devicePixelRatioF();
+  const auto logical = [ratio](std::uint32_t extent) { return qRound(extent / ratio); };
+  return QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
+                  logical(extents[3]));
+}
+
+QMargins QtFrameMargins(QWidget* window) {
+  return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+void SendFrameExtentsRequest(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_client_message_event_t request;
+  std::memset(&request, 0, sizeof request);
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = window;
+  request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+  xcb_send_event(connection, 0, RootWindow(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(connection);
+}
+
+// Waits for the window manager's answer to a frame extents request: the property it sets on the
+// window, seen as the X server's PropertyNotify passes through Qt's event dispatch. Lives as a
+// child of the window, so it goes with it.
+class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FrameExtentsWatch(QWidget* window, xcb_connection_t* connection,
+                    std::chrono::milliseconds timeout, std::function<void(QMargins)> known)
+      : QObject(window),
+        window_(window),
+        connection_(connection),
+        native_(static_cast<xcb_window_t>(window->winId())),
+        extents_atom_(Atom(connection, "_NET_FRAME_EXTENTS")),
+        known_(std::move(known)) {
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { Answer(KnownFrameMargins(window_)); });
+    timer_.start(timeout);
+    SendFrameExtentsRequest(connection_, native_);
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->window != native_ || change->atom != extents_atom_ ||
+        change->state != XCB_PROPERTY_NEW_VALUE) {
+      return false;
+    }
+    // Answered after Qt has handled the event, outside its event processing.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (const auto extents = ToldExtents(connection_, native_)) {
+            Answer(LogicalMargins(*extents, window_));
+          }
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void Answer(QMargins frame) {
+    if (answered_) return;
+    answered_ = true;
+    timer_.stop();
+    QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
+    deleteLater();
+    if (window_) known_(frame);
+  }
+
+  QPointer<QWidget> window_;
+  xcb_connection_t* connection_;
+  xcb_window_t native_;
+  xcb_atom_t extents_atom_;
+  std::function<void(QMargins)> known_;
+  QTimer timer_;
+  bool answered_ = false;
+};
+
 }  // namespace
 
 void KeepOffTaskbar(QWidget* window) {
@@ -82,40 +186,44 @@ void KeepOffTaskbar(QWidget* window) {
   xcb_flush(connection);
 }
 
-QMargins OuterFrameMargins(QWidget* window, std::chrono::milliseconds timeout) {
+void ClearCaptionAndIcon(QWidget* window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr || !window->testAttribute(Qt::WA_WState_Created)) return;
   const auto native = static_cast<xcb_window_t>(window->winId());
+  const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, Atom(connection, "_NET_WM_NAME"),
+                      utf8, 8, 0, nullptr);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_NAME, utf8, 8, 0,
+                      nullptr);
+  xcb_delete_property(connection, native, Atom(connection, "_NET_WM_ICON"));
+  xcb_flush(connection);
+}
+
+QMargins KnownFrameMargins(QWidget* window) {
+  window->winId();
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return QtFrameMargins(window);
+  if (!WindowManagerRunning(connection)) return QMargins();
+  if (const auto told = ToldExtents(connection, static_cast<xcb_window_t>(window->winId()))) {
+    return LogicalMargins(*told, window);
+  }
+  if (last_told_extents) return LogicalMargins(*last_told_extents, window);
+  return QtFrameMargins(window);
+}
+
+void WhenFrameKnown(QWidget* window, std::chrono::milliseconds timeout,
+                    std::function<void(QMargins)> known) {
+  window->winId();
   xcb_connection_t* connection = X11Connection();
   if (connection == nullptr) {
-    return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+    known(QtFrameMargins(window));
+    return;
   }
-  if (!WindowManagerRunning(connection)) return QMargins();
-
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  xcb_client_message_event_t request;
-  std::memset(&request, 0, sizeof request);
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
-  request.window = native;
-  request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  xcb_send_event(connection, 0, RootWindow(connection),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&request));
-  xcb_flush(connection);
-
-  // The answer is a property on the window, usually there within a few milliseconds.
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    const std::vector<std::uint32_t> frame =
-        CardinalsOrAtoms(connection, native, extents, XCB_ATOM_CARDINAL);
-    if (frame.size() == 4) {
-      // Left, right, top, bottom, in device pixels; the windows work in logical ones.
-      const qreal ratio = window->devicePixelRatioF();
-      const auto logical = [ratio](std::uint32_t extent) { return qRound(extent / ratio); };
-      return QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
-    }
-    if (std::chrono::steady_clock::now() >= deadline) return QMargins();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!WindowManagerRunning(connection)) {
+    known(QMargins());
+    return;
   }
+  new FrameExtentsWatch(window, connection, timeout, std::move(known));
 }
 
 }  // namespace quivolex
@@ -126,9 +234,16 @@ namespace quivolex {
 
 void KeepOffTaskbar(QWidget*) {}
 
-QMargins OuterFrameMargins(QWidget* window, std::chrono::milliseconds) {
+void ClearCaptionAndIcon(QWidget*) {}
+
+QMargins KnownFrameMargins(QWidget* window) {
   window->winId();
   return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+void WhenFrameKnown(QWidget* window, std::chrono::milliseconds,
+                    std::function<void(QMargins)> known) {
+  known(KnownFrameMargins(window));
 }
 
 }  // namespace quivolex

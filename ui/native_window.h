@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 // What the windows need from the window system that Qt does not do by itself on X11: keeping a
-// window off the taskbar, and learning the size of the frame a window manager will put around a
-// window before that window is first shown. Elsewhere both do the best the platform offers.
+// window off the taskbar, showing neither caption nor icon for a window without a title bar, and
+// learning the size of the frame a window manager will put around a window before that window is
+// first shown. Elsewhere each does the best the platform offers.
 
 #ifndef QUIVOLEX_UI_NATIVE_WINDOW_H_
 #define QUIVOLEX_UI_NATIVE_WINDOW_H_
@@ -12,6 +13,7 @@
 #include <QMargins>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 
 namespace quivolex {
 
@@ -20,12 +22,25 @@ namespace quivolex {
 // every show. Does nothing off X11.
 void KeepOffTaskbar(QWidget* window);
 
-// The frame a window manager puts around the top-level `window` (title bar included), in logical
-// pixels; the window may not have been shown yet. Creates the native window if needed. On X11 this
-// asks the window manager for the frame extents and waits for the answer up to `timeout`; with no
-// window manager running there is no frame. Elsewhere it is what Qt knows of the window's frame.
-QMargins OuterFrameMargins(QWidget* window,
-                           std::chrono::milliseconds timeout = std::chrono::milliseconds(200));
+// Leaves `window` without caption and icon on X11: Qt names a window with an empty title after
+// the program and gives every window the program's icon when it has one, so this empties
+// _NET_WM_NAME and WM_NAME and removes _NET_WM_ICON. Call it once the native window exists and
+// again whenever Qt may have set them anew (a title or icon change). Does nothing off X11.
+void ClearCaptionAndIcon(QWidget* window);
+
+// The frame around the top-level `window` (title bar included), in logical pixels, as far as it
+// is known without waiting: the window manager's figure for this window once it has told it, else
+// the figure it last told for another window of the program, else what Qt knows of the frame
+// (nothing, on X11, before the window is first framed). With no window manager there is no frame.
+QMargins KnownFrameMargins(QWidget* window);
+
+// Calls `known` with the frame the window manager will put around the top-level `window`, which
+// may not have been shown yet. On X11 it asks the window manager and calls `known` when the answer
+// arrives, or with KnownFrameMargins after `timeout`; while it waits the event loop runs on. Where
+// there is nothing to wait for (no window manager, or another platform) it calls `known` at once.
+// Nothing is called once `window` has been destroyed.
+void WhenFrameKnown(QWidget* window, std::chrono::milliseconds timeout,
+                    std::function<void(QMargins)> known);
 
 }  // namespace quivolex
 

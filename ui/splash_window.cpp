@@ -4,15 +4,16 @@
 
 #include "ui/splash_window.h"
 
-#include <qdrawutil.h>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QPainter>
+#include <QLabel>
+#include <QScreen>
 #include <QWindow>
 
 #include "ui/controls.h"
 #include "ui/native_window.h"
 #include "ui/pictures.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 
 namespace quivolex {
@@ -29,10 +30,16 @@ SplashWindow::SplashWindow() {
   // A splash window has no title bar and no window menu; it is not closed by the user and it
   // does not keep the program running by itself (Qt::SplashScreen has WA_QuitOnClose off).
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+  // The fixed dialog frame, two pixels wide.
+  setFrameStyle(QFrame::WinPanel | QFrame::Raised);
   const QRect client = TwipsToPixels(kClientArea);
-  setFixedSize(client.size());
+  const QMargins frame(frameWidth(), frameWidth(), frameWidth(), frameWidth());
+  setFixedSize(client.size().grownBy(frame));
 
-  picture1_ = new PictureBox(SplashBitmap(), palette().color(QPalette::Button), this);
+  client_area_ = new QWidget(this);
+  client_area_->setGeometry(contentsRect());
+
+  picture1_ = NewPictureBox(SplashBitmap(), palette().color(QPalette::Button), client_area_);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->setGeometry(TwipsToPixels(kPicture1Place));
   // First in focus order, though it reacts to no key and no click.
@@ -44,7 +51,11 @@ void SplashWindow::ShowSplash() {
   winId();
   windowHandle()->installEventFilter(this);
   KeepOffTaskbar(this);
-  setGeometry(QRect(screen()->geometry().topLeft() + client.topLeft(), client.size()));
+  ClearCaptionAndIcon(this);
+  const QRect screen_area = screen()->geometry();
+  const QMargins frame(frameWidth(), frameWidth(), frameWidth(), frameWidth());
+  setGeometry(
+      FitOnScreen(client.translated(screen_area.topLeft()).marginsAdded(frame), screen_area));
   picture1_->setFocus();
   show();
   activateWindow();
@@ -52,26 +63,30 @@ void SplashWindow::ShowSplash() {
 
 bool SplashWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) OnPresented();
-  return QWidget::event(event);
+  const bool handled = QFrame::event(event);
+  switch (event->type()) {
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+    case QEvent::ApplicationWindowIconChange:
+      ClearCaptionAndIcon(this);
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
     OnPresented();
   }
-  return QWidget::eventFilter(watched, event);
+  return QFrame::eventFilter(watched, event);
 }
 
 void SplashWindow::OnPresented() {
   if (presented_) return;
   presented_ = true;
   emit Presented();
-}
-
-void SplashWindow::paintEvent(QPaintEvent*) {
-  // The fixed dialog frame, drawn by the window itself since no window manager frames a splash.
-  QPainter painter(this);
-  qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {

@@ -5,17 +5,21 @@
 // The splash window, Form1: the splash bitmap in a fixed frame without a title bar, shown at
 // start for two seconds. It reports the moment it is first on screen; the program's start-up
 // (ProgramLife) times the pause from there and closes it.
+//
+// No window manager frames a splash window, so the window draws its fixed dialog frame itself,
+// around its client area: the window is the client area grown by the frame, and the client area
+// (the frame's inside) holds the controls at their laid-out places.
 
 #ifndef QUIVOLEX_UI_SPLASH_WINDOW_H_
 #define QUIVOLEX_UI_SPLASH_WINDOW_H_
 
-#include <QWidget>
+#include <QFrame>
+
+class QLabel;
 
 namespace quivolex {
 
-class PictureBox;
-
-class SplashWindow : public QWidget {
+class SplashWindow : public QFrame {
   Q_OBJECT
 
  public:
@@ -25,6 +29,9 @@ class SplashWindow : public QWidget {
   // manager may never give a splash window by itself.
   void ShowSplash();
 
+  // The client area inside the frame, the parent of the window's controls.
+  QWidget* ClientArea() const { return client_area_; }
+
  signals:
   // The window was activated or exposed on screen, whichever came first. Emitted once.
   void Presented();
@@ -32,13 +39,13 @@ class SplashWindow : public QWidget {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void OnPresented();
 
-  PictureBox* picture1_ = nullptr;
+  QWidget* client_area_ = nullptr;
+  QLabel* picture1_ = nullptr;
   bool presented_ = false;
 };
 

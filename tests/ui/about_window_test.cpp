@@ -194,29 +194,58 @@ class AboutWindowTest : public QObject {
     QVERIFY2(web.contains(QLatin1String("example.com")), qPrintable(web));
   }
 
-  void linesAndPicture() {
-    OpenAbout();
-    for (const auto& [name, index] :
-         {std::pair{"Line2", -1}, {"Line3", -1}, {"Line4", 0}, {"Line4", 1}}) {
-      auto* line = qobject_cast<LineControl*>(Control(name, index));
-      QVERIFY(line != nullptr);
-      QCOMPARE(line->Thickness(), 1);
-      QCOMPARE(line->Color(), about_->palette().color(QPalette::WindowText));
-    }
-    auto* rule = qobject_cast<LineControl*>(Control("Line1"));
-    QCOMPARE(rule->Thickness(), 2);
-    QCOMPARE(rule->Color(), QColor(Qt::black));
+  // The lines as drawn: each covers its place, in its colour, and no pixel beside it.
+  void linesAsDrawn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("black");  // otherwise the window-text colour
+    QTest::newRow("Line2, top of the box") << "Line2" << -1 << false;
+    QTest::newRow("Line3, bottom of the box") << "Line3" << -1 << false;
+    QTest::newRow("Line4 0, left of the box") << "Line4" << 0 << false;
+    QTest::newRow("Line4 1, right of the box") << "Line4" << 1 << false;
+    QTest::newRow("Line1, the rule") << "Line1" << -1 << true;
+  }
 
-    auto* me = qobject_cast<PictureBox*>(Control("Me"));
+  void linesAsDrawn() {
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(bool, black);
+    OpenAbout();
+    // Black is also the window-text colour; tell them apart by another one.
+    QPalette colours = about_->palette();
+    colours.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    about_->setPalette(colours);
+    const QColor expected = black ? QColor(Qt::black) : QColor(200, 0, 0);
+    const QRect place = Control(name, index)->geometry();
+    const QImage drawn = about_->grab().toImage();
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        QVERIFY2(drawn.pixelColor(x, y) == expected, qPrintable(QString("at %1,%2").arg(x).arg(y)));
+      }
+    }
+    const bool horizontal = place.height() < place.width();
+    const QPoint beside = horizontal ? QPoint(place.center().x(), place.bottom() + 1)
+                                     : QPoint(place.right() + 1, place.center().y());
+    QCOMPARE(drawn.pixelColor(beside), about_->palette().color(QPalette::Window));
+  }
+
+  void picture() {
+    OpenAbout();
+    auto* me = qobject_cast<QLabel*>(Control("Me"));
     QVERIFY(me != nullptr);
-    QCOMPARE(me->Picture().size(), QSize(85, 120));
-    QCOMPARE(me->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(me->pixmap().size(), QSize(85, 120));
     QCOMPARE(me->frameShape(), QFrame::Box);
+    QCOMPARE(me->frameWidth(), 1);
     // The picture is drawn from the top-left corner inside the border; black shows below it
     // and to its right.
     const QImage drawn = me->grab().toImage();
-    QCOMPARE(drawn.pixelColor(1, 1), me->Picture().toImage().pixelColor(0, 0));
-    QCOMPARE(drawn.pixelColor(me->width() - 3, me->height() - 3), QColor(Qt::black));
+    const QImage picture = me->pixmap().toImage();
+    QCOMPARE(drawn.pixelColor(1, 1), picture.pixelColor(0, 0));
+    QCOMPARE(drawn.pixelColor(85, 120), picture.pixelColor(84, 119));
+    QCOMPARE(drawn.pixelColor(86, 60), QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(40, 121), QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(me->width() - 2, me->height() - 2), QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(0, 0), me->palette().color(QPalette::WindowText));
   }
 
   void okIsDefaultAndTakesTheFocusFirst() {
@@ -255,17 +284,12 @@ class AboutWindowTest : public QObject {
 
   void aboutAgainBringsItForwardWhereItStands_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("minimised");
-    QTest::newRow("File > About") << "about1" << false;
-    QTest::newRow("About on the menu bar") << "about" << false;
-    // Without a taskbar entry, About is the only way back to a minimised About window.
-    QTest::newRow("File > About, minimised") << "about1" << true;
-    QTest::newRow("About on the menu bar, minimised") << "about" << true;
+    QTest::newRow("File > About") << "about1";
+    QTest::newRow("About on the menu bar") << "about";
   }
 
   void aboutAgainBringsItForwardWhereItStands() {
     QFETCH(QString, command);
-    QFETCH(bool, minimised);
     QPointer<MainWindow> main_window = new MainWindow();
     main_window->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowActive(main_window));
@@ -283,15 +307,25 @@ class AboutWindowTest : public QObject {
     QCOMPARE(FindControl<DisplayLabel>(main_window.data(), "Readout")->DisplayText(),
              QStringLiteral("7."));
 
-    if (minimised) {
-      about->showMinimized();
-      QTRY_VERIFY(about->isMinimized());
-    }
     main_window->findChild<QAction*>(command)->trigger();
-    QVERIFY(!about->isMinimized());
     QCOMPARE(OpenAboutWindows(), QList<QWidget*>{about});
     QVERIFY(QTest::qWaitForWindowActive(about));
     QCOMPARE(about->frameGeometry().topLeft(), QPoint(30, 40));
+  }
+
+  // It has no minimise button, and minimised it would have no way back but About: a minimise
+  // request is undone, and the window stays where it stood.
+  void minimiseIsUndoneWhereItStands() {
+    OpenAbout();
+    about_->move(30, 40);
+    QTRY_COMPARE(about_->frameGeometry().topLeft(), QPoint(30, 40));
+    const QRect stood = about_->geometry();
+    about_->setWindowState(Qt::WindowMinimized);
+    QVERIFY(about_->isMinimized());
+    QTRY_VERIFY(!about_->isMinimized());
+    QVERIFY(about_->isVisible());
+    QCOMPARE(about_->geometry(), stood);
+    QVERIFY(QTest::qWaitForWindowActive(about_));
   }
 
   void closes_data() {

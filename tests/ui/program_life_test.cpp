@@ -200,16 +200,19 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(splash->windowType(), Qt::SplashScreen);
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(splash->windowIcon().isNull());
-    QCOMPARE(splash->geometry(), QRect(259, 230, 280, 144));
+    // The client area at its place, with the window's own frame of two pixels around it.
+    QCOMPARE(splash->geometry(), QRect(257, 228, 284, 148));
+    QCOMPARE(splash->ClientArea()->geometry(), QRect(2, 2, 280, 144));
     QCOMPARE(splash->minimumSize(), splash->maximumSize());
     // Nothing else is open at start.
     QCOMPARE(OpenWindowsNamed("Calculator").size(), 0);
     QVERIFY(life.Main() == nullptr);
 
-    auto* picture = FindControl<PictureBox>(splash, "Picture1");
+    auto* picture = FindControl<QLabel>(splash, "Picture1");
     QVERIFY(picture != nullptr);
+    QCOMPARE(picture->parentWidget(), splash->ClientArea());
     QCOMPARE(picture->geometry(), QRect(6, 6, 268, 131));
-    QCOMPARE(picture->Picture().size(), QSize(265, 129));
+    QCOMPARE(picture->pixmap().size(), QSize(265, 129));
     QCOMPARE(picture->frameShape(), QFrame::Box);
     QCOMPARE(QApplication::focusWidget(), picture);
   }

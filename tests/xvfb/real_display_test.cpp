@@ -35,9 +35,10 @@ constexpr char kMainTitle[] = "QUIVOLEX Calculator";
 constexpr char kAboutTitle[] = "QUIVOLEX Calculator v1.3";
 constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
 
-// Places in pixels, at 15 twips a pixel: the splash's client area, and the main window's client
-// area, which the menu bar stands above.
-const QRect kSplashClient(259, 230, 280, 144);
+// Places in pixels, at 15 twips a pixel: the splash window (its client area of 280 x 144 at
+// (259, 230) inside the two-pixel frame it draws itself), and the main window's client area,
+// which the menu bar stands above.
+const QRect kSplashWindow(257, 228, 284, 148);
 const QRect kMainClient(204, 210, 430, 210);
 const QSize kAboutClient(420, 285);
 
@@ -94,8 +95,10 @@ class RealDisplayTest : public QObject {
   void splashGivesWayToMainWindow();
   void clicksOnTheKeysComputeOnTheDisplay_data();
   void clicksOnTheKeysComputeOnTheDisplay();
+  void splashHasNoCaptionAndNoIcon();
   void aboutOpensCentredWithoutTaskbarEntry();
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
+  void aboutTakesTheKeyboardWithoutWindowManager();
   void exitWithAboutOpenEndsWhenAboutCloses();
   void copyGivesOtherProgramsTheDisplayedNumber();
 
@@ -129,6 +132,8 @@ class RealDisplayTest : public QObject {
   // The program's viewable window with this title, once it is there; 0 on a time-out or when the
   // program has ended.
   WindowId WaitForWindow(const QString& title);
+  // The program's first viewable window; 0 on a time-out or when the program has ended.
+  WindowId WaitForFirstWindow();
   bool Activate(WindowId window);
   bool Xdotool(const QStringList& arguments);
   bool PressKeys(WindowId window, const QString& keys);
@@ -138,6 +143,10 @@ class RealDisplayTest : public QObject {
   QRect OuterRect(WindowId window);
   // The client area once it has stayed the same over a short while.
   QRect SettledClientRect(WindowId window);
+  // The program's window with this title as soon as it is viewable, looked for without pause, and
+  // where it stood then; 0 on a time-out or when the program has ended.
+  WindowId FirstSight(const QString& title, QRect* client, std::optional<QMargins>* frame);
+  QString MarginsOnScreen(const QRect& outer, bool* centred);
   // The whole Wayland desktop as the compositor shows it (weston-screenshooter, which needs
   // tools/with-weston.sh --screenshots); a null image when none could be taken.
   QImage WestonScreenshot();
@@ -247,6 +256,16 @@ WindowId RealDisplayTest::WaitForWindow(const QString& title) {
   return found;
 }
 
+WindowId RealDisplayTest::WaitForFirstWindow() {
+  WindowId found = 0;
+  WaitUntil([&] {
+    const auto windows = x_.ViewableWindowsOf(program_.processId());
+    if (!windows.isEmpty()) found = windows.first();
+    return found != 0 || !ProgramRunning();
+  });
+  return found;
+}
+
 bool RealDisplayTest::Xdotool(const QStringList& arguments) {
   return QProcess::execute("xdotool", arguments) == 0;
 }
@@ -302,6 +321,37 @@ QRect RealDisplayTest::SettledClientRect(WindowId window) {
   return settled;
 }
 
+WindowId RealDisplayTest::FirstSight(const QString& title, QRect* client,
+                                     std::optional<QMargins>* frame) {
+  QElapsedTimer timer;
+  timer.start();
+  while (ProgramRunning() && timer.elapsed() < kTimeoutMs) {
+    for (const WindowId window : x_.ViewableWindowsOf(program_.processId())) {
+      if (x_.Title(window) != title) continue;
+      *client = x_.ClientRect(window);
+      *frame = x_.FrameExtents(window);
+      return window;
+    }
+    QTest::qWait(1);
+  }
+  return 0;
+}
+
+QString RealDisplayTest::MarginsOnScreen(const QRect& outer, bool* centred) {
+  const QSize screen = x_.ScreenSize();
+  const int left = outer.left(), right = screen.width() - (outer.x() + outer.width());
+  const int top = outer.top(), bottom = screen.height() - (outer.y() + outer.height());
+  *centred = qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1;
+  return QString("outer %1 on %2x%3: margins left %4 right %5 top %6 bottom %7")
+      .arg(Describe(outer))
+      .arg(screen.width())
+      .arg(screen.height())
+      .arg(left)
+      .arg(right)
+      .arg(top)
+      .arg(bottom);
+}
+
 QImage RealDisplayTest::WestonScreenshot() {
   QTemporaryDir directory;
   QProcess shooter;
@@ -347,23 +397,17 @@ bool RealDisplayTest::Press(const AccessibleNode& window, const QString& role,
 }
 
 void RealDisplayTest::splashGivesWayToMainWindow() {
-  WindowId splash = 0;
-  QVERIFY2(WaitUntil([&] {
-             const auto windows = x_.ViewableWindowsOf(program_.processId());
-             if (!windows.isEmpty()) splash = windows.first();
-             return splash != 0 || !ProgramRunning();
-           }),
-           "no window of the program appeared");
-  QVERIFY2(splash != 0, qPrintable("the program ended: " + ProgramOutput()));
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
   QElapsedTimer splash_shown;
   splash_shown.start();
 
   // The first window is the splash, alone, at its place, fixed in size and off the taskbar.
   QCOMPARE(x_.ViewableWindowsOf(program_.processId()).size(), 1);
-  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == kSplashClient; }),
-           qPrintable("splash client area " + Describe(x_.ClientRect(splash))));
-  QCOMPARE(x_.MinimumSize(splash), kSplashClient.size());
-  QCOMPARE(x_.MaximumSize(splash), kSplashClient.size());
+  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == kSplashWindow; }),
+           qPrintable("splash window " + Describe(x_.ClientRect(splash))));
+  QCOMPARE(x_.MinimumSize(splash), kSplashWindow.size());
+  QCOMPARE(x_.MaximumSize(splash), kSplashWindow.size());
   QVERIFY2(WaitUntil([&] { return x_.WindowState(splash).contains(kSkipTaskbar); }),
            qPrintable("splash state: " + x_.WindowState(splash).join(' ')));
 
@@ -431,11 +475,28 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
   }
 }
 
+// No caption and no icon of its own (a window manager may still give it its default icon).
+void RealDisplayTest::splashHasNoCaptionAndNoIcon() {
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
+  QCOMPARE(x_.TextProperty(splash, "_NET_WM_NAME"), std::optional<QString>(QString()));
+  QCOMPARE(x_.TextProperty(splash, "WM_NAME").value_or(QString()), QString());
+  const QList<QSize> icons = x_.IconSizes(splash);
+  QVERIFY2(!icons.contains(QSize(16, 16)) && !icons.contains(QSize(32, 32)),
+           "the splash carries the program icon");
+  // The main window does carry it, so the check above can see an icon.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(x_.IconSizes(main).contains(QSize(32, 32)));
+}
+
 void RealDisplayTest::aboutOpensCentredWithoutTaskbarEntry() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
   QVERIFY(PressKeys(main, "ctrl+a"));
-  const WindowId about = WaitForWindow(kAboutTitle);
+  QRect first_client;
+  std::optional<QMargins> first_frame;
+  const WindowId about = FirstSight(kAboutTitle, &first_client, &first_frame);
   QVERIFY2(about != 0, "Ctrl+A opened no About window");
 
   QVERIFY2(WaitUntil([&] { return x_.WindowState(about).contains(kSkipTaskbar); }),
@@ -451,18 +512,12 @@ void RealDisplayTest::aboutOpensCentredWithoutTaskbarEntry() {
     outer = OuterRect(about);
     return outer == before;
   }));
-  const QSize screen = x_.ScreenSize();
-  const int left = outer.left(), right = screen.width() - (outer.x() + outer.width());
-  const int top = outer.top(), bottom = screen.height() - (outer.y() + outer.height());
-  const QString where = QString("outer %1 on %2x%3: margins left %4 right %5 top %6 bottom %7")
-                            .arg(Describe(outer))
-                            .arg(screen.width())
-                            .arg(screen.height())
-                            .arg(left)
-                            .arg(right)
-                            .arg(top)
-                            .arg(bottom);
-  QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1, qPrintable(where));
+  bool centred = false;
+  const QString where = MarginsOnScreen(outer, &centred);
+  QVERIFY2(centred, qPrintable(where));
+  // Centred from the first moment it was seen on screen: it did not jump there.
+  QVERIFY2(first_client == x_.ClientRect(about),
+           qPrintable("first seen at " + Describe(first_client) + ", then " + where));
   QVERIFY(x_.Viewable(main));
 }
 
@@ -475,23 +530,62 @@ void RealDisplayTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
   const QRect centred = SettledClientRect(about);
 
   // The user moves the window, then minimises it from its title bar (the window manager offers
-  // that button whatever the window asks for); without a taskbar entry, only About brings it back.
+  // that button whatever the window asks for). Without a taskbar entry it could not come back
+  // from there, so it does not stay minimised: it stands where it was.
   QVERIFY(Xdotool({"windowmove", QString::number(about), "40", "60"}));
   QVERIFY2(WaitUntil([&] { return x_.ClientRect(about) != centred; }), "the window did not move");
   const QRect moved = SettledClientRect(about);
   QVERIFY(Xdotool({"windowminimize", QString::number(about)}));
-  QVERIFY2(WaitUntil([&] { return !x_.Viewable(about); }), "the window did not minimise");
-
-  QVERIFY(PressKeys(main, "ctrl+a"));
+  QTest::qWait(500);
   QVERIFY2(WaitUntil([&] { return x_.Viewable(about) || !ProgramRunning(); }),
-           qPrintable("About again left the open About window hidden; its state: " +
+           qPrintable("the About window stayed minimised; its state: " +
                       x_.WindowState(about).join(' ')));
+  QCOMPARE(SettledClientRect(about), moved);
+  QVERIFY(!x_.WindowState(about).contains("_NET_WM_STATE_HIDDEN"));
+
+  // About again brings the open window forward where it stands.
+  QVERIFY(PressKeys(main, "ctrl+a"));
+  QVERIFY2(WaitUntil([&] { return x_.ActiveWindow() == about || !ProgramRunning(); }),
+           "About again did not bring the About window forward");
   QCOMPARE(SettledClientRect(about), moved);
   int about_windows = 0;
   for (const WindowId window : x_.ViewableWindowsOf(program_.processId())) {
     if (x_.Title(window) == kAboutTitle) ++about_windows;
   }
   QCOMPARE(about_windows, 1);
+}
+
+// With no window manager to hand the focus over, the About window takes the keyboard itself:
+// Enter and Esc close it, and never reach the calculator's focused key ("0." would become "00.").
+void RealDisplayTest::aboutTakesTheKeyboardWithoutWindowManager() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const auto frame = MainFrame();
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  std::optional<QString> shown;
+  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
+           qPrintable("display at start: " + shown.value_or("(none)")));
+
+  for (const QString key : {"Return", "Escape"}) {
+    // The calculator has the keyboard focus, as a user's click would give it.
+    QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(main)}));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+    QRect client;
+    std::optional<QMargins> about_frame;
+    const WindowId about = FirstSight(kAboutTitle, &client, &about_frame);
+    QVERIFY2(about != 0, "Ctrl+A opened no About window");
+    // No frame: its client area is the centred outer rectangle.
+    bool centred = false;
+    const QString where = MarginsOnScreen(client, &centred);
+    QVERIFY2(centred, qPrintable(where));
+    QTest::qWait(200);
+    QVERIFY(Xdotool({"key", "--clearmodifiers", key}));
+    QVERIFY2(WaitUntil([&] { return !x_.Viewable(about) || !ProgramRunning(); }),
+             qPrintable(key + " left the About window open"));
+    QVERIFY(ProgramRunning());
+    QTest::qWait(200);
+    QCOMPARE(DisplayText(*frame), std::optional<QString>("0."));
+  }
 }
 
 void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
@@ -654,7 +748,7 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
   // The log arrives through a pipe: wait for the main window's toplevel, then for anything after.
   QVERIFY(WaitUntil([&] { return ProgramOutput().count("get_toplevel") >= 2; }));
   QTest::qWait(500);
-  // Requests as the log has them: "-> xdg_toplevel@15.set_min_size(280, 144)". An object's
+  // Requests as the log has them: "-> xdg_toplevel@15.set_min_size(284, 148)". An object's
   // number is used again once it is gone, so each window begins where its toplevel is made.
   const QRegularExpression request(
       R"(-> \S+\.(get_toplevel|set_min_size|set_max_size|set_maximized|set_fullscreen)\((.*)\))");
@@ -671,14 +765,15 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
       growing.append(line.captured(0));
     }
   }
-  // The splash and the main window, each as large as it may be small; nothing asks to grow.
+  // The splash (its client area of 280 x 144 in its own two-pixel frame) and the main window,
+  // each as large as it may be small; nothing asks to grow.
   QCOMPARE(toplevels.size(), 2);
   QStringList sizes;
   for (const auto& hints : toplevels) {
     QCOMPARE(hints.value("set_min_size"), hints.value("set_max_size"));
     sizes.append(hints.value("set_min_size"));
   }
-  QCOMPARE(sizes.filter(QRegularExpression("^280, 144$")).size(), 1);
+  QCOMPARE(sizes.filter(QRegularExpression("^284, 148$")).size(), 1);
   QCOMPARE(sizes.filter(QRegularExpression("^430, \\d+$")).size(), 1);
   QVERIFY2(growing.isEmpty(), qPrintable(growing.join('\n')));
 }
@@ -739,18 +834,12 @@ QStringList RealDisplayTest::ControlsOutside(const AccessibleNode& window, const
 void RealDisplayTest::scaledWindowsKeepTheirPlaces() {
   const double factor = ScaleFactor();
   QVERIFY2(factor > 1, "QT_SCALE_FACTOR must give the scale");
-  WindowId splash = 0;
-  QVERIFY2(WaitUntil([&] {
-             const auto windows = x_.ViewableWindowsOf(program_.processId());
-             if (!windows.isEmpty()) splash = windows.first();
-             return splash != 0 || !ProgramRunning();
-           }) &&
-               splash != 0,
-           qPrintable("no window of the program appeared: " + ProgramOutput()));
-  const QRect splash_client = Scaled(kSplashClient, factor);
-  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == splash_client; }),
-           qPrintable("splash client area " + Describe(x_.ClientRect(splash)) + ", not " +
-                      Describe(splash_client)));
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
+  const QRect splash_window = Scaled(kSplashWindow, factor);
+  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == splash_window; }),
+           qPrintable("splash window " + Describe(x_.ClientRect(splash)) + ", not " +
+                      Describe(splash_window)));
 
   // The main window's client area under the menu bar, whose height is the font's.
   const WindowId main = WaitForWindow(kMainTitle);

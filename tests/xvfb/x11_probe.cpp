@@ -104,6 +104,47 @@ QString X11Probe::Title(WindowId window) {
   return title;
 }
 
+std::optional<QString> X11Probe::TextProperty(WindowId window, const char* name) {
+  Display* display = Dpy(display_);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) != Success ||
+      type == None) {
+    if (data) XFree(data);
+    return std::nullopt;
+  }
+  const QString text = format == 8 && data ? QString::fromUtf8(reinterpret_cast<char*>(data),
+                                                               static_cast<int>(count))
+                                           : QString();
+  if (data) XFree(data);
+  return text;
+}
+
+QList<QSize> X11Probe::IconSizes(WindowId window) {
+  Display* display = Dpy(display_);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  QList<QSize> sizes;
+  // Each image is its width, its height and then its pixels, one 32-bit item (a long) each.
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 1 << 20,
+                         False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* items = reinterpret_cast<unsigned long*>(data);
+    for (unsigned long i = 0; i + 1 < count;) {
+      const QSize size(static_cast<int>(items[i]), static_cast<int>(items[i + 1]));
+      sizes.append(size);
+      i += 2 + static_cast<unsigned long>(size.width()) * static_cast<unsigned long>(size.height());
+    }
+  }
+  if (data) XFree(data);
+  return sizes;
+}
+
 QRect X11Probe::ClientRect(WindowId window) {
   Display* display = Dpy(display_);
   XWindowAttributes attributes{};

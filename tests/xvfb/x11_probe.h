@@ -37,6 +37,11 @@ class X11Probe {
   QString Title(WindowId window);
   // The client area in root coordinates.
   QRect ClientRect(WindowId window);
+  // The text of a UTF8_STRING or STRING property such as _NET_WM_NAME or WM_NAME; nothing when the
+  // window does not have it.
+  std::optional<QString> TextProperty(WindowId window, const char* name);
+  // The sizes of the images in _NET_WM_ICON; none when it is not set.
+  QList<QSize> IconSizes(WindowId window);
   // _NET_FRAME_EXTENTS as the window manager set it; nothing while it has not been set.
   std::optional<QMargins> FrameExtents(WindowId window);
   // The atom names in _NET_WM_STATE, e.g. "_NET_WM_STATE_SKIP_TASKBAR".

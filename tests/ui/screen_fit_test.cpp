@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
+// Keeping windows whole on the screen: the rule itself, and the three windows on the offscreen
+// platform's small screen of 640 x 400 (a screen of 1280 x 800 scaled by two), where the main
+// window's laid-out place would put its bottom row of keys below the screen.
+
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/about_window.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/screen_fit.h"
+#include "ui/splash_window.h"
+
+namespace quivolex {
+namespace {
+
+const QRect kSmallScreen(0, 0, 640, 400);
+
+class ScreenFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
+  }
+
+  void cleanup() { test::CloseAllWindows(); }
+
+  void fitOnScreen_data() {
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("fitted");
+    const QRect screen(0, 0, 640, 400);
+    QTest::newRow("whole on the screen stays")
+        << QRect(10, 20, 300, 200) << screen << QRect(10, 20, 300, 200);
+    QTest::newRow("touching every edge stays") << screen << screen << screen;
+    QTest::newRow("below the bottom moves up just enough")
+        << QRect(202, 187, 434, 256) << screen << QRect(202, 144, 434, 256);
+    QTest::newRow("beyond the right moves left just enough")
+        << QRect(500, 10, 200, 100) << screen << QRect(440, 10, 200, 100);
+    QTest::newRow("above and left of the screen moves in")
+        << QRect(-5, -30, 100, 100) << screen << QRect(0, 0, 100, 100);
+    QTest::newRow("off two edges moves along both")
+        << QRect(600, 390, 100, 50) << screen << QRect(540, 350, 100, 50);
+    QTest::newRow("larger than the screen keeps its corner on it")
+        << QRect(-10, 50, 700, 500) << screen << QRect(0, 0, 700, 500);
+    QTest::newRow("a second screen's own edges")
+        << QRect(1500, 10, 200, 100) << QRect(640, 0, 1024, 768) << QRect(1464, 10, 200, 100);
+  }
+
+  void fitOnScreen() {
+    QFETCH(QRect, outer);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, fitted);
+    QCOMPARE(FitOnScreen(outer, screen), fitted);
+  }
+
+  // The main window keeps its size and its left edge, and rises until its frame's bottom is the
+  // screen's.
+  void mainWindowRisesOntoTheScreen() {
+    QPointer<MainWindow> window = new MainWindow();
+    window->ShowCalculator();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect outer = window->frameGeometry();
+    QVERIFY2(kSmallScreen.contains(outer), qPrintable(QString("outer %1,%2 %3x%4")
+                                                          .arg(outer.x())
+                                                          .arg(outer.y())
+                                                          .arg(outer.width())
+                                                          .arg(outer.height())));
+    QCOMPARE(outer.bottom(), kSmallScreen.bottom());
+    QCOMPARE(window->centralWidget()->size(), QSize(430, 210));
+    QCOMPARE(window->centralWidget()->mapToGlobal(QPoint(0, 0)).x(), 204);
+  }
+
+  // The splash and the About window fit as laid out (the About window centred), so they stay.
+  void splashAndAboutStayAsLaidOut() {
+    SplashWindow splash;
+    splash.ShowSplash();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QCOMPARE(splash.geometry(), QRect(257, 228, 284, 148));
+
+    QPointer<AboutWindow> about = new AboutWindow();
+    about->ShowAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const QRect outer = about->frameGeometry();
+    QVERIFY(kSmallScreen.contains(outer));
+    QVERIFY(qAbs(outer.left() - (kSmallScreen.right() - outer.right())) <= 1);
+    QVERIFY(qAbs(outer.top() - (kSmallScreen.bottom() - outer.bottom())) <= 1);
+  }
+};
+
+}  // namespace
+}  // namespace quivolex
+
+QTEST_MAIN(quivolex::ScreenFitTest)
+#include "screen_fit_test.moc"
