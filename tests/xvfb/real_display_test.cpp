@@ -203,12 +203,15 @@ void RealDisplayTest::init() {
 // resort, and fails the test.
 void RealDisplayTest::cleanup() {
   const bool ended = CloseProgram();
+  QString left_open;
   if (!ended) {
+    left_open = ShowingWindowTitles().join(", ");
     program_.kill();
     program_.waitForFinished(kTimeoutMs);
   }
-  QVERIFY2(ended, qPrintable("the program went on running with its windows closed (" +
-                             ShowingWindowTitles().join(", ") + "): " + ProgramOutput()));
+  QVERIFY2(ended, qPrintable(QString("the program went on running after its windows were asked "
+                                     "to close (showing: %1): %2")
+                                 .arg(left_open, ProgramOutput())));
   QVERIFY2(program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0,
            qPrintable(QString("the program ended with %1 %2: %3")
                           .arg(program_.exitStatus() == QProcess::NormalExit ? "status" : "signal")
@@ -232,8 +235,9 @@ bool RealDisplayTest::CloseProgram() {
       const auto application = atspi_.Find([&](const AccessibleNode& node) {
         return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
       });
-      for (const AccessibleNode& window : application ? atspi_.Children(*application)
-                                                      : QList<AccessibleNode>()) {
+      const QList<AccessibleNode> windows_on_bus =
+          application ? atspi_.Children(*application) : QList<AccessibleNode>();
+      for (const AccessibleNode& window : windows_on_bus) {
         if (!atspi_.Showing(window)) continue;
         const QString title = atspi_.Name(window);
         if (title == kAboutTitle) Press(window, "push button", "Ok");
