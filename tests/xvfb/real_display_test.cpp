@@ -7,8 +7,9 @@
 // input events (xdotool, through the XTest extension) and reads its display through the
 // accessibility bus, as a screen reader would. The session tests do the same in a Wayland session
 // (tools/with-weston.sh), where nothing can inject input: they press the controls through their
-// accessible actions and look at the compositor's screenshots. Every wait is a generous time-out
-// on a condition; nothing here measures speed.
+// accessible actions and look at the compositor's screenshots. After each test the program's
+// windows are closed as its user closes them, and the program must then end by itself, well.
+// Every wait is a generous time-out on a condition; nothing here measures speed.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
