@@ -4,8 +4,6 @@
 
 #include "ui/controls.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -14,35 +12,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/accessibility.h"
+
 namespace quivolex {
 namespace {
-
-// Speaks the display's whole text, even when the label shows it cut.
-class DisplayAccessible : public QAccessibleWidget {
- public:
-  explicit DisplayAccessible(DisplayLabel* label)
-      : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-  QString text(QAccessible::Text kind) const override {
-    const auto* label = static_cast<const DisplayLabel*>(widget());
-    switch (kind) {
-      case QAccessible::Name:
-      case QAccessible::Value:
-        return label->DisplayText();
-      case QAccessible::Description:
-        return QStringLiteral("Display");
-      default:
-        return QAccessibleWidget::text(kind);
-    }
-  }
-};
-
-QAccessibleInterface* DisplayAccessibleFactory(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(DisplayLabel::staticMetaObject.className())) {
-    if (auto* label = qobject_cast<DisplayLabel*>(object)) return new DisplayAccessible(label);
-  }
-  return nullptr;
-}
 
 void ApplyFixedSingleBorder(QFrame* frame) {
   frame->setFrameShape(QFrame::Box);
@@ -107,11 +80,6 @@ QWidget* NewLine(QPoint from, QPoint to, int thickness, const QColor& color, QWi
 }
 
 DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
-  static const bool factory_installed = [] {
-    QAccessible::installFactory(&DisplayAccessibleFactory);
-    return true;
-  }();
-  Q_UNUSED(factory_installed);
   ApplyFixedSingleBorder(this);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setWordWrap(false);
@@ -122,6 +90,7 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
 void DisplayLabel::SetDisplayText(const QString& text) {
   display_text_ = text;
   ShowFittedText();
+  AnnounceDisplayText(this);
 }
 
 void DisplayLabel::resizeEvent(QResizeEvent* event) {

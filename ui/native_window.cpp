@@ -199,6 +199,18 @@ void ClearCaptionAndIcon(QWidget* window) {
   xcb_flush(connection);
 }
 
+void AskForNoDecorations(QWidget* window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) return;
+  const auto native = static_cast<xcb_window_t>(window->winId());
+  // flags, functions, decorations, input mode, status: only the decorations are given, as none.
+  constexpr std::uint32_t kDecorationsGiven = 1u << 1;
+  const std::uint32_t hints[5] = {kDecorationsGiven, 0, 0, 0, 0};
+  const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, motif, motif, 32, 5, hints);
+  xcb_flush(connection);
+}
+
 QMargins KnownFrameMargins(QWidget* window) {
   window->winId();
   xcb_connection_t* connection = X11Connection();
@@ -235,6 +247,8 @@ namespace quivolex {
 void KeepOffTaskbar(QWidget*) {}
 
 void ClearCaptionAndIcon(QWidget*) {}
+
+void AskForNoDecorations(QWidget*) {}
 
 QMargins KnownFrameMargins(QWidget* window) {
   window->winId();

@@ -28,6 +28,12 @@ void KeepOffTaskbar(QWidget* window);
 // again whenever Qt may have set them anew (a title or icon change). Does nothing off X11.
 void ClearCaptionAndIcon(QWidget* window);
 
+// Asks the window manager to draw no title bar and no border around `window`. A window manager
+// that does not know the splash window type would otherwise frame the splash like any other
+// window; the Motif hints are the request every X11 window manager reads. Call it before the
+// first show. Does nothing off X11.
+void AskForNoDecorations(QWidget* window);
+
 // The frame around the top-level `window` (title bar included), in logical pixels, as far as it
 // is known without waiting: the window manager's figure for this window once it has told it, else
 // the figure it last told for another window of the program, else what Qt knows of the frame

@@ -52,6 +52,7 @@ void SplashWindow::ShowSplash() {
   windowHandle()->installEventFilter(this);
   KeepOffTaskbar(this);
   ClearCaptionAndIcon(this);
+  AskForNoDecorations(this);
   const QRect screen_area = screen()->geometry();
   const QMargins frame(frameWidth(), frameWidth(), frameWidth(), frameWidth());
   setGeometry(

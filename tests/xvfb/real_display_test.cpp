@@ -822,7 +822,7 @@ QStringList RealDisplayTest::ControlsOutside(const AccessibleNode& window, const
   std::function<void(const AccessibleNode&)> visit = [&](const AccessibleNode& node) {
     for (const AccessibleNode& child : atspi_.Children(node)) {
       const QString role = atspi_.RoleName(child);
-      if (role == "push button" || role == "label") {
+      if (role == "push button" || role == "label" || role == "status bar") {
         ++checked;
         const QRect covered = device(atspi_.Extents(child));
         if (!client.contains(covered)) {
@@ -888,7 +888,7 @@ void RealDisplayTest::scaledControlsStayInsideTheirWindows() {
            "the keys are not on the accessibility bus");
   const auto readout = atspi_.FindBelow(
       *frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
-  QVERIFY2(readout && atspi_.RoleName(*readout) == "label", "no display label on the bus");
+  QVERIFY2(readout && atspi_.RoleName(*readout) == "status bar", "no display on the bus");
   int checked = 0;
   const QStringList main_outside = ControlsOutside(*frame, main_client, checked);
   // Nineteen keys and the display.

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
+// The main window as assistive technologies meet it: the keys' press action (on any platform), and
+// the announcement a screen reader hears when the display changes (where accessibility is active:
+// on a display with a D-Bus session and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). What Orca really
+// speaks is tested in tests/orca.
+
+#include <QAccessible>
+#include <QPointer>
+#include <QTest>
+
+#include "tests/ui/window_test_support.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace quivolex {
+namespace {
+
+using test::ClickKeys;
+using test::FindControl;
+using test::KeyCaptioned;
+
+// The names of the notifications shown to screen readers, and the interfaces they came from.
+struct Announcements {
+  QStringList names;
+  QList<QAccessibleInterface*> sources;
+};
+Announcements* recorded = nullptr;
+
+constexpr char kAccessibilityOff[] =
+    "accessibility is off: run on a display, with the accessibility bus running and "
+    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1";
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+  QAccessibleInterface* source = event->accessibleInterface();
+  if (recorded == nullptr || event->type() != QAccessible::ObjectShow || source == nullptr ||
+      source->role() != QAccessible::Notification) {
+    return;
+  }
+  recorded->names << source->text(QAccessible::Name);
+  recorded->sources << source;
+}
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QPointer<MainWindow> window_;
+  Announcements announcements_;
+
+  DisplayLabel* Readout() const { return FindControl<DisplayLabel>(window_.data(), "Readout"); }
+
+  // The platform's screen reader bridge turns accessibility on once it has reached the
+  // accessibility bus.
+  static bool AccessibilityTurnsOn() {
+    return QTest::qWaitFor([] { return QAccessible::isActive(); });
+  }
+
+ private slots:
+  void initTestCase() {
+    InstallFontSubstitutes();
+    // Events go to the handler, and no longer to the platform's screen reader bridge.
+    QAccessible::installUpdateHandler(&RecordAnnouncement);
+  }
+
+  void init() {
+    announcements_ = {};
+    recorded = &announcements_;
+    window_ = new MainWindow();
+    window_->ShowCalculator();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+  }
+
+  void cleanup() {
+    recorded = nullptr;
+    test::CloseAllWindows();
+  }
+
+  // A screen reader's or a switch device's press is a click, however soon the next one comes.
+  void pressActionCountsEveryPress_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("the same digit twice") << QStringList{"1", "1"} << "11.";
+    QTest::newRow("a sum") << QStringList{"7", "+", "5", "="} << "12";
+    QTest::newRow("the decimal separator") << QStringList{"2", ".", "5"} << "2.5";
+  }
+  void pressActionCountsEveryPress() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, display);
+    for (const QString& caption : keys) {
+      QAccessibleInterface* key =
+          QAccessible::queryAccessibleInterface(KeyCaptioned(window_, caption));
+      QVERIFY(key != nullptr);
+      QVERIFY(key->actionInterface() != nullptr);
+      QVERIFY(key->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::pressAction()));
+      key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCOMPARE(Readout()->DisplayText(), display);
+  }
+
+  // Presented as before: a push button named as a screen reader speaks it, which can take the
+  // focus through its own action too.
+  void keysStayPushButtons() {
+    QPushButton* zero = KeyCaptioned(window_, "0");
+    QAccessibleInterface* key = QAccessible::queryAccessibleInterface(zero);
+    QCOMPARE(key->role(), QAccessible::Button);
+    QCOMPARE(key->text(QAccessible::Name), QStringLiteral("Zero"));
+    QVERIFY(key->state().focusable);
+    QVERIFY(!key->state().pressed);
+    zero->setDown(true);
+    QVERIFY(key->state().pressed);
+    zero->setDown(false);
+
+    QPushButton* one = KeyCaptioned(window_, "1");
+    QAccessible::queryAccessibleInterface(one)->actionInterface()->doAction(
+        QAccessibleActionInterface::setFocusAction());
+    QVERIFY(one->hasFocus());
+    QCOMPARE(Readout()->DisplayText(), QStringLiteral("0."));
+  }
+
+  // Every key announces the display's text once, changed or not; the display never announces
+  // while it is not on screen.
+  void displayAnnouncesEveryKeyOnce_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::newRow("digits") << QStringList{"1", "2"} << QStringList{"1.", "12."};
+    QTest::newRow("an operator that leaves the display as it is")
+        << QStringList{"1", "2", "+"} << QStringList{"1.", "12.", "12."};
+    QTest::newRow("a result") << QStringList{"4", "X", "3", "="}
+                              << QStringList{"4.", "4.", "3.", "12"};
+  }
+  void displayAnnouncesEveryKeyOnce() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, spoken);
+    QVERIFY2(AccessibilityTurnsOn(), kAccessibilityOff);
+    QVERIFY(announcements_.names.isEmpty());
+    ClickKeys(window_, keys);
+    QCOMPARE(announcements_.names, spoken);
+
+    // The notification is the display's child, and a screen reader finds the display's whole
+    // text as the display's own name too.
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Readout());
+    QCOMPARE(readout->role(), QAccessible::StatusBar);
+    QCOMPARE(readout->childCount(), 1);
+    for (QAccessibleInterface* source : announcements_.sources) {
+      QCOMPARE(source, readout->child(0));
+      QCOMPARE(source->parent(), readout);
+      QCOMPARE(readout->indexOfChild(source), 0);
+    }
+    QCOMPARE(readout->text(QAccessible::Name), spoken.last());
+  }
+
+  void hiddenDisplayAnnouncesNothing() {
+    QVERIFY2(AccessibilityTurnsOn(), kAccessibilityOff);
+    window_->hide();
+    Readout()->SetDisplayText(QStringLiteral("5."));
+    QVERIFY(announcements_.names.isEmpty());
+  }
+};
+
+}  // namespace
+}  // namespace quivolex
+
+QTEST_MAIN(quivolex::AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "ui/accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include "ui/controls.h"
+
+namespace quivolex {
+namespace {
+
+// What a screen reader speaks when the display changes: a notification inside the display, named
+// with the display's whole text. It stands for no widget of its own, and goes with the display's
+// interface (which Qt deletes with the display).
+class DisplayNotification : public QAccessibleInterface {
+ public:
+  explicit DisplayNotification(DisplayLabel* display) : display_(display) {}
+
+  bool isValid() const override { return !display_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return isValid() ? display_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(display_.data());
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text kind) const override {
+    return isValid() && kind == QAccessible::Name ? display_->DisplayText() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return isValid() ? parent()->rect() : QRect(); }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !isValid() || !display_->isVisible();
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  QPointer<DisplayLabel> display_;
+};
+
+// The display as a status region: its name and value are the whole text, even when the label
+// shows it cut, and its one child is the notification that announces each new text.
+class DisplayAccessible : public QAccessibleWidget {
+ public:
+  explicit DisplayAccessible(DisplayLabel* display)
+      : QAccessibleWidget(display, QAccessible::StatusBar),
+        notification_(QAccessible::registerAccessibleInterface(new DisplayNotification(display))) {}
+  ~DisplayAccessible() override { QAccessible::deleteAccessibleInterface(notification_); }
+
+  QAccessibleInterface* Notification() const {
+    return QAccessible::accessibleInterface(notification_);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name:
+      case QAccessible::Value:
+        return static_cast<const DisplayLabel*>(widget())->DisplayText();
+      case QAccessible::Description:
+        return DisplayLabel::tr("Display");
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? Notification() : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child == Notification() ? 0 : -1;
+  }
+
+ private:
+  const QAccessible::Id notification_;
+};
+
+// A key as Qt presents a push button, except that the press action clicks it at once. Qt's own
+// press action animates the click for 100 ms and drops a second press that comes within them.
+class KeyAccessible : public QAccessibleWidget {
+ public:
+  explicit KeyAccessible(QAbstractButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString text = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && text.isEmpty()) text = Key()->text().remove(QLatin1Char('&'));
+    return text;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.pressed = Key()->isDown();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names;
+    if (Key()->isEnabled()) names << pressAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+    } else if (Key()->isEnabled()) {
+      Key()->click();
+    }
+  }
+
+ private:
+  QAbstractButton* Key() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* ControlAccessibleFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(DisplayLabel::staticMetaObject.className())) {
+    if (auto* display = qobject_cast<DisplayLabel*>(object)) return new DisplayAccessible(display);
+  } else if (class_name == QLatin1String(KeyButton::staticMetaObject.className())) {
+    if (auto* key = qobject_cast<KeyButton*>(object)) return new KeyAccessible(key);
+  }
+  return nullptr;
+}
+
+// Installed with the application, so that every key and display gets its interface, whichever
+// window makes it.
+void InstallControlAccessibleFactory() { QAccessible::installFactory(&ControlAccessibleFactory); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallControlAccessibleFactory)
+
+void AnnounceDisplayText(DisplayLabel* display) {
+  if (!QAccessible::isActive() || !display->isVisible()) return;
+  auto* accessible =
+      dynamic_cast<DisplayAccessible*>(QAccessible::queryAccessibleInterface(display));
+  if (accessible == nullptr) return;
+  QAccessibleEvent shown(accessible->Notification(), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace quivolex
