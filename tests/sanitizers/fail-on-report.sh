@@ -10,7 +10,7 @@
 #   tests/sanitizers/fail-on-report.sh command [args...]
 #
 # A test that starts the program as a child sees only what the child's exit status tells it, and
-# not at all when it kills the child at its end: a report written on the way would be lost. So
+# nothing when it has to kill the child: a report written on the way would be lost. So
 # the reports of every process go to files in a directory of this run (the sanitizers' log_path),
 # and after the command ends they are printed, and any of them fails the run.
 set -euo pipefail

@@ -7,8 +7,9 @@
 // input events (xdotool, through the XTest extension) and reads its display through the
 // accessibility bus, as a screen reader would. The session tests do the same in a Wayland session
 // (tools/with-weston.sh), where nothing can inject input: they press the controls through their
-// accessible actions and look at the compositor's screenshots. Every wait is a generous time-out
-// on a condition; nothing here measures speed.
+// accessible actions and look at the compositor's screenshots. After each test the program's
+// windows are closed as its user closes them, and the program must then end by itself, well.
+// Every wait is a generous time-out on a condition; nothing here measures speed.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -121,6 +122,8 @@ class RealDisplayTest : public QObject {
 
  private:
   bool ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
+  // Closes the program's windows as its user would until it ends; false on a time-out.
+  bool CloseProgram();
   // Everything the program has written so far (messages are built eagerly, so nothing is lost to
   // a message that was not shown).
   QString ProgramOutput() {
@@ -196,11 +199,54 @@ void RealDisplayTest::init() {
   QVERIFY2(program_.waitForStarted(kTimeoutMs), qPrintable(program_.errorString()));
 }
 
+// The program ends as its user ends it, by closing its windows, so that it goes its own way out
+// and ends well: in a sanitizer build that way out is where leaks are checked. A kill is the last
+// resort, and fails the test.
 void RealDisplayTest::cleanup() {
-  if (ProgramRunning()) {
+  const bool ended = CloseProgram();
+  QString left_open;
+  if (!ended) {
+    left_open = ShowingWindowTitles().join(", ");
     program_.kill();
     program_.waitForFinished(kTimeoutMs);
   }
+  QVERIFY2(ended, qPrintable(QString("the program went on running after its windows were asked "
+                                     "to close (showing: %1): %2")
+                                 .arg(left_open, ProgramOutput())));
+  QVERIFY2(program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0,
+           qPrintable(QString("the program ended with %1 %2: %3")
+                          .arg(program_.exitStatus() == QProcess::NormalExit ? "status" : "signal")
+                          .arg(program_.exitCode())
+                          .arg(ProgramOutput())));
+}
+
+// Round after round, until the program has ended: a window under a modal box refuses to close,
+// and the splash only hides until the main window takes its place.
+bool RealDisplayTest::CloseProgram() {
+  return WaitUntil([&] {
+    if (!ProgramRunning()) return true;
+    // On X the close button of each window's title bar: the window manager sends the window a
+    // WM_DELETE_WINDOW message, and so does this.
+    const QList<WindowId> windows =
+        x_.IsConnected() ? x_.ViewableWindowsOf(program_.processId()) : QList<WindowId>();
+    for (const WindowId window : windows) x_.RequestClose(window);
+    // On Wayland itself nothing but the compositor can close a window: the About window's OK and
+    // the main window's Exit, through the accessibility bus.
+    if (windows.isEmpty()) {
+      const auto application = atspi_.Find([&](const AccessibleNode& node) {
+        return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
+      });
+      const QList<AccessibleNode> windows_on_bus =
+          application ? atspi_.Children(*application) : QList<AccessibleNode>();
+      for (const AccessibleNode& window : windows_on_bus) {
+        if (!atspi_.Showing(window)) continue;
+        const QString title = atspi_.Name(window);
+        if (title == kAboutTitle) Press(window, "push button", "Ok");
+        if (title == kMainTitle) Press(window, "menu item", "Exit");
+      }
+    }
+    return program_.waitForFinished(500);
+  });
 }
 
 WindowId RealDisplayTest::WaitForWindow(const QString& title) {

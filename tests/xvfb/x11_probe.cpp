@@ -194,6 +194,30 @@ QSize X11Probe::MaximumSize(WindowId window) {
   return QSize(hints.max_width, hints.max_height);
 }
 
+bool X11Probe::RequestClose(WindowId window) {
+  Display* display = Dpy(display_);
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
+  Atom* taken = nullptr;
+  int count = 0;
+  bool takes_delete = false;
+  if (XGetWMProtocols(display, window, &taken, &count) && taken != nullptr) {
+    for (int i = 0; i < count; ++i) takes_delete = takes_delete || taken[i] == delete_window;
+    XFree(taken);
+  }
+  if (!takes_delete) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(delete_window);
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
+  XFlush(display);
+  return sent;
+}
+
 WindowId X11Probe::ActiveWindow() {
   Display* display = Dpy(display_);
   const auto active =

@@ -49,6 +49,10 @@ class X11Probe {
   // The minimum and maximum sizes of WM_NORMAL_HINTS; empty sizes where a hint is not set.
   QSize MinimumSize(WindowId window);
   QSize MaximumSize(WindowId window);
+  // Asks the window's client to close it, as a window manager's close button does: a
+  // WM_DELETE_WINDOW client message. False when the window does not take that message (its
+  // WM_PROTOCOLS does not name it) or is gone.
+  bool RequestClose(WindowId window);
   // _NET_ACTIVE_WINDOW of the root window.
   WindowId ActiveWindow();
   QSize ScreenSize();
