@@ -72,7 +72,7 @@ ready=0
 for _ in $(seq 200); do
   kill -0 "$compositor_pid" 2>/dev/null || fail "Weston ended while starting"
   if [ -S "$XDG_RUNTIME_DIR/$socket" ] &&
-    WAYLAND_DISPLAY=$socket weston-info 2>/dev/null | grep -q "'xdg_wm_base'"; then
+    WAYLAND_DISPLAY=$socket weston-info 2>/dev/null | grep "'xdg_wm_base'" >/dev/null; then
     ready=1
     break
   fi

@@ -61,10 +61,10 @@ if [ "$window_manager" = 1 ]; then
   wm_pid=$!
   # First the window manager announces itself on the root window.
   for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; then break; fi
     sleep 0.05
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null || {
     echo "with-xvfb: the window manager did not start" >&2
     cat "$workdir/openbox.log" >&2
     exit 1

@@ -14,6 +14,8 @@
 # is `cmake --install` with DESTDIR and prefix /usr, and the packages are built once into their
 # directory by `packages`; nothing is ever installed onto this machine.
 set -euo pipefail
+# In a pipeline grep reads all its input (no -q), so the command before it never dies of a closed
+# pipe, which pipefail would count as a failure.
 
 checks=(stage unstage packages unpackage installed_files hardening manual_page desktop_entry metainfo
         debian_package lintian rpm_package program_starts)
@@ -115,7 +117,7 @@ check_installed_files() {
   diff -u <(expected_files all) <(echo "$actual") || fail "the install puts other files than expected"
 
   [ -x "$stage/usr/bin/$program" ] || fail "usr/bin/$program is not executable"
-  file -b "$stage/usr/bin/$program" | grep -q '^ELF' || fail "usr/bin/$program is not an ELF program"
+  file -b "$stage/usr/bin/$program" | grep '^ELF' >/dev/null || fail "usr/bin/$program is not an ELF program"
   # An installed program looks for its libraries in the system's directories only.
   if readelf -d "$stage/usr/bin/$program" | grep -E '\((RPATH|RUNPATH)\)'; then
     fail "usr/bin/$program carries a library search path"
@@ -144,11 +146,11 @@ check_installed_files() {
 # The release program is hardened as distributions build theirs.
 check_hardening() {
   local binary="$stage/usr/bin/$program"
-  readelf -h "$binary" | grep -q 'Type: *DYN' || fail "$program is not a position-independent program"
-  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no read-only relocations (RELRO)"
-  readelf -d "$binary" | grep -q 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' \
+  readelf -h "$binary" | grep 'Type: *DYN' >/dev/null || fail "$program is not a position-independent program"
+  readelf -lW "$binary" | grep GNU_RELRO >/dev/null || fail "$program has no read-only relocations (RELRO)"
+  readelf -d "$binary" | grep 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' >/dev/null \
     || fail "$program does not resolve its symbols at start (BIND_NOW)"
-  nm -D "$binary" | grep -q ' U __stack_chk_fail' || fail "$program has no stack protection"
+  nm -D "$binary" | grep ' U __stack_chk_fail' >/dev/null || fail "$program has no stack protection"
   echo "hardening: OK"
 }
 
@@ -243,7 +245,7 @@ check_debian_package() {
   [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "wrong Version"
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "wrong Architecture"
   [ "$(dpkg-deb -f "$deb" Section)" = "utils" ] || fail "wrong Section"
-  dpkg-deb -f "$deb" Maintainer | grep -q '@example\.com>$' || fail "no Maintainer address"
+  dpkg-deb -f "$deb" Maintainer | grep '@example\.com>$' >/dev/null || fail "no Maintainer address"
   [ -n "$(dpkg-deb -f "$deb" Installed-Size)" ] || fail "no Installed-Size"
 
   # The libraries come from dpkg-shlibdeps, with the versions it found; the fonts and the Qt
@@ -298,7 +300,7 @@ check_rpm_package() {
   [ "$(rpm -qp --qf '%{LICENSE}' "$rpm_file")" = "MIT AND CC0-1.0" ] || fail "wrong License"
   [ "$(rpm -qp --qf '%{URL}' "$rpm_file")" = "https://www.example.com/quivolex-calculator/" ] \
     || fail "wrong URL"
-  rpm -qp --qf '%{DESCRIPTION}' "$rpm_file" | grep -q '^QUIVOLEX Calculator is a small desktop calculator' \
+  rpm -qp --qf '%{DESCRIPTION}' "$rpm_file" | grep '^QUIVOLEX Calculator is a small desktop calculator' >/dev/null \
     || fail "the package has no description of its own"
   [ -n "$(rpm -qp --changelog "$rpm_file")" ] || fail "the package has no changelog"
 
