@@ -66,38 +66,49 @@ fail() {
   exit 1
 }
 
+# Each step of the start may take long on a busy machine (many sessions starting at once, under
+# sanitizers): it is given this many seconds, and polled meanwhile.
+start_seconds=30
+
 # The socket appears once Weston listens; the desktop shell's globals are there by then. Ready
-# means a client sees the window-management global.
+# means a client sees the window-management global. A client that hangs on a compositor that
+# does not answer yet is stopped and tried again.
 ready=0
-for _ in $(seq 200); do
+deadline=$((SECONDS + start_seconds))
+while [ "$SECONDS" -lt "$deadline" ]; do
   kill -0 "$compositor_pid" 2>/dev/null || fail "Weston ended while starting"
   if [ -S "$XDG_RUNTIME_DIR/$socket" ] &&
-    WAYLAND_DISPLAY=$socket weston-info 2>/dev/null | grep "'xdg_wm_base'" >/dev/null; then
+    WAYLAND_DISPLAY=$socket timeout 10 weston-info 2>/dev/null | grep "'xdg_wm_base'" >/dev/null
+  then
     ready=1
     break
   fi
   sleep 0.05
 done
-[ "$ready" = 1 ] || fail "Weston did not start"
+[ "$ready" = 1 ] || fail "Weston did not start in $start_seconds s"
 export WAYLAND_DISPLAY=$socket
 
 if [ "$xwayland" = 1 ]; then
   # Weston picks a free X display, says which in its log, and starts XWayland on the first
   # connection to it.
   display=""
-  for _ in $(seq 200); do
+  deadline=$((SECONDS + start_seconds))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$workdir/weston.log")
     [ -n "$display" ] && break
+    kill -0 "$compositor_pid" 2>/dev/null || fail "Weston ended while starting XWayland"
     sleep 0.05
   done
-  [ -n "$display" ] || fail "Weston announced no X display"
+  [ -n "$display" ] || fail "Weston announced no X display in $start_seconds s"
   export DISPLAY=$display
   ready=0
-  for _ in $(seq 200); do
-    if xdpyinfo >/dev/null 2>&1; then ready=1; break; fi
+  deadline=$((SECONDS + start_seconds))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if timeout 10 xdpyinfo >/dev/null 2>&1; then ready=1; break; fi
+    kill -0 "$compositor_pid" 2>/dev/null || fail "Weston ended while starting XWayland"
     sleep 0.1
   done
-  [ "$ready" = 1 ] || fail "XWayland did not start on $DISPLAY"
+  [ "$ready" = 1 ] || fail "XWayland did not start on $DISPLAY in $start_seconds s"
 fi
 
 session=()

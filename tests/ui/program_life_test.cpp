@@ -34,6 +34,10 @@ using test::FindControl;
 // suite; one test alone sits through the real one.
 constexpr std::chrono::milliseconds kShortPause{200};
 
+// The real pause as the test's own clock can bound it: that clock notes the pause's beginning a
+// moment after the program's clock starts, and in whole milliseconds.
+constexpr qint64 kPauseLessRoundingMs = 1990;
+
 QList<QWidget*> OpenWindowsNamed(const QString& name) {
   QList<QWidget*> found;
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -42,8 +46,8 @@ QList<QWidget*> OpenWindowsNamed(const QString& name) {
   return found;
 }
 
-// Notes, on one monotonic clock, when the splash was presented (its pause began) and when each main
-// window was shown, and whether the splash was still up at that moment.
+// Notes, on one monotonic clock, when the splash was presented (its pause began), when it was first
+// hidden and when each main window was shown, and whether the splash was still up at that moment.
 class StartWatcher : public QObject {
  public:
   explicit StartWatcher(ProgramLife* life) {
@@ -54,7 +58,10 @@ class StartWatcher : public QObject {
   }
   ~StartWatcher() override { qApp->removeEventFilter(this); }
 
+  qint64 Now() const { return clock_.elapsed(); }
+
   qint64 presented_ms_ = -1;
+  qint64 splash_hidden_ms_ = -1;
   qint64 main_shown_ms_ = -1;
   int main_shows_ = 0;
   bool splash_up_when_main_shown_ = false;
@@ -65,6 +72,10 @@ class StartWatcher : public QObject {
       ++main_shows_;
       main_shown_ms_ = clock_.elapsed();
       splash_up_when_main_shown_ = !OpenWindowsNamed("Form1").isEmpty();
+    }
+    if (event->type() == QEvent::Hide && watched->objectName() == QLatin1String("Form1") &&
+        splash_hidden_ms_ < 0) {
+      splash_hidden_ms_ = clock_.elapsed();
     }
     return false;
   }
@@ -233,16 +244,26 @@ class ProgramLifeTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(life.Splash()));
     elsewhere.close();
 
-    // Well inside the pause the splash is still up and no main window exists.
-    QTest::qWait(1200);
-    QVERIFY(life.Main() == nullptr);
-    QCOMPARE(OpenWindowsNamed("Form1").size(), 1);
+    // Well inside the pause the splash is still up, alone, and no main window exists. Nothing
+    // changes between the event loop's turns, so this is the state `seen` ms into the pause, and
+    // it is looked at when that is short of the pause (a machine so busy that it is not still has
+    // the splash's and the main window's times below).
+    QTRY_VERIFY(watcher.Now() - watcher.presented_ms_ >= 1200);
+    const qint64 seen = watcher.Now() - watcher.presented_ms_;
+    if (seen < kPauseLessRoundingMs) {
+      QVERIFY(life.Main() == nullptr);
+      QCOMPARE(OpenWindowsNamed("Form1").size(), 1);
+    } else {
+      qInfo("first look %lld ms into the pause", static_cast<long long>(seen));
+    }
 
     QTRY_VERIFY_WITH_TIMEOUT(life.Main() != nullptr, 10000);
     QCOMPARE(watcher.main_shows_, 1);
     QVERIFY2(watcher.main_shown_ms_ - watcher.presented_ms_ >= 2000,
              qPrintable(QString::number(watcher.main_shown_ms_ - watcher.presented_ms_)));
     QVERIFY(!watcher.splash_up_when_main_shown_);
+    QVERIFY2(watcher.splash_hidden_ms_ - watcher.presented_ms_ >= kPauseLessRoundingMs,
+             qPrintable(QString::number(watcher.splash_hidden_ms_ - watcher.presented_ms_)));
     QTRY_VERIFY(life.Splash() == nullptr);
     QCOMPARE(OpenWindowsNamed("Calculator"), QList<QWidget*>{life.Main()});
     QCOMPARE(FindControl<DisplayLabel>(life.Main(), "Readout")->DisplayText(),

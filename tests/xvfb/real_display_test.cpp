@@ -540,8 +540,11 @@ void RealDisplayTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
   QVERIFY(Xdotool({"windowmove", QString::number(about), "40", "60"}));
   QVERIFY2(WaitUntil([&] { return x_.ClientRect(about) != centred; }), "the window did not move");
   const QRect moved = SettledClientRect(about);
+  x_.WatchUnmapping(about);
   QVERIFY(Xdotool({"windowminimize", QString::number(about)}));
-  QTest::qWait(500);
+  // The window manager hides a minimised window; it comes back only after that.
+  QVERIFY2(WaitUntil([&] { return x_.Unmapped(about); }),
+           "the window manager did not minimise the About window");
   QVERIFY2(WaitUntil([&] { return x_.Viewable(about) || !ProgramRunning(); }),
            qPrintable("the About window stayed minimised; its state: " +
                       x_.WindowState(about).join(' ')));
@@ -583,11 +586,15 @@ void RealDisplayTest::aboutTakesTheKeyboardWithoutWindowManager() {
     bool centred = false;
     const QString where = MarginsOnScreen(client, &centred);
     QVERIFY2(centred, qPrintable(where));
-    QTest::qWait(200);
+    // It takes the focus once it is mapped, which may be after it is first seen.
+    QVERIFY2(
+        WaitUntil([&] { return x_.HasInputFocus(about) || !ProgramRunning(); }) && ProgramRunning(),
+        "the About window did not take the keyboard focus");
     QVERIFY(Xdotool({"key", "--clearmodifiers", key}));
     QVERIFY2(WaitUntil([&] { return !x_.Viewable(about) || !ProgramRunning(); }),
              qPrintable(key + " left the About window open"));
     QVERIFY(ProgramRunning());
+    // A key that went astray would have reached the calculator by now: give it the chance.
     QTest::qWait(200);
     QCOMPARE(DisplayText(*frame), std::optional<QString>("0."));
   }
@@ -750,8 +757,16 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
   QVERIFY2(qEnvironmentVariable("WAYLAND_DEBUG") == "client",
            "WAYLAND_DEBUG=client must log the program's requests");
   QVERIFY2(WaitForShowingWindow(kMainTitle), qPrintable("no main window: " + ProgramOutput()));
-  // The log arrives through a pipe: wait for the main window's toplevel, then for anything after.
-  QVERIFY(WaitUntil([&] { return ProgramOutput().count("get_toplevel") >= 2; }));
+  // The log arrives through a pipe. The main window's toplevel (the second) is set up before its
+  // surface's first commit, so once a commit follows it every request that sets it up has come;
+  // a late request to grow is given half a second more.
+  QVERIFY2(WaitUntil([&] {
+             const QString log = ProgramOutput();
+             const qsizetype main_toplevel =
+                 log.indexOf("get_toplevel", log.indexOf("get_toplevel") + 1);
+             return main_toplevel >= 0 && log.indexOf(".commit()", main_toplevel) >= 0;
+           }),
+           "the log shows no two windows set up");
   QTest::qWait(500);
   // Requests as the log has them: "-> xdg_toplevel@15.set_min_size(284, 148)". An object's
   // number is used again once it is gone, so each window begins where its toplevel is made.

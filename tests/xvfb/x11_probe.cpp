@@ -225,6 +225,38 @@ WindowId X11Probe::ActiveWindow() {
   return active.empty() ? 0 : active[0];
 }
 
+bool X11Probe::HasInputFocus(WindowId window) {
+  Display* display = Dpy(display_);
+  Window focus = 0;
+  int revert_to = 0;
+  XGetInputFocus(display, &focus, &revert_to);
+  // None and PointerRoot are no window; the walk up ends at the root.
+  while (focus != None && focus != PointerRoot && focus != DefaultRootWindow(display)) {
+    if (focus == window) return true;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, focus, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    focus = parent;
+  }
+  return false;
+}
+
+void X11Probe::WatchUnmapping(WindowId window) {
+  XSelectInput(Dpy(display_), window, StructureNotifyMask);
+  XSync(Dpy(display_), False);
+}
+
+bool X11Probe::Unmapped(WindowId window) {
+  XEvent event{};
+  bool unmapped = false;
+  // The other notices about the window go too, so that none piles up.
+  while (XCheckWindowEvent(Dpy(display_), window, StructureNotifyMask, &event)) {
+    unmapped = unmapped || event.type == UnmapNotify;
+  }
+  return unmapped;
+}
+
 QSize X11Probe::ScreenSize() {
   Display* display = Dpy(display_);
   return QSize(DisplayWidth(display, DefaultScreen(display)),

@@ -55,6 +55,12 @@ class X11Probe {
   bool RequestClose(WindowId window);
   // _NET_ACTIVE_WINDOW of the root window.
   WindowId ActiveWindow();
+  // Whether the X server's keyboard focus is on the window or on a window inside it.
+  bool HasInputFocus(WindowId window);
+  // From now on, notes each time the window is unmapped, as a window manager does to minimise it.
+  void WatchUnmapping(WindowId window);
+  // Whether the window was unmapped since WatchUnmapping or since this last said so.
+  bool Unmapped(WindowId window);
   QSize ScreenSize();
 
  private:
