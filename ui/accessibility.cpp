@@ -90,8 +90,9 @@ class DisplayAccessible : public QAccessibleWidget {
   const QAccessible::Id notification_;
 };
 
-// A key as Qt presents a push button, except that the press action clicks it at once. Qt's own
-// press action animates the click for 100 ms and drops a second press that comes within them.
+// A key as Qt presents a push button, except for the press action. Qt's own press action animates
+// the click for 100 ms and drops a second press that comes within them; this one counts every
+// press.
 class KeyAccessible : public QAccessibleWidget {
  public:
   explicit KeyAccessible(QAbstractButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
@@ -118,7 +119,12 @@ class KeyAccessible : public QAccessibleWidget {
     if (action != pressAction()) {
       QAccessibleWidget::doAction(action);
     } else if (Key()->isEnabled()) {
-      Key()->click();
+      // The click is queued, not made here: the screen reader gets its answer only once this
+      // returns, and a key can keep the program busy for as long as it likes (the divide-by-zero
+      // warning waits for its OK), so a click made here would leave the screen reader unable to
+      // read that warning. Queued clicks come in the order of the presses, and one for a key
+      // that is destroyed meanwhile is dropped with it.
+      QMetaObject::invokeMethod(Key(), &QAbstractButton::click, Qt::QueuedConnection);
     }
   }
 

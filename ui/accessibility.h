@@ -10,7 +10,8 @@
 // notification inside that region.
 //
 // The keys are pressed by an assistive technology's press action as by a click: every press
-// counts, however fast the next one follows.
+// counts, however fast the next one follows. The press answers at once and the click follows from
+// the event loop, so that a key which opens a message box never keeps the screen reader waiting.
 
 #ifndef QUIVOLEX_UI_ACCESSIBILITY_H_
 #define QUIVOLEX_UI_ACCESSIBILITY_H_

@@ -92,7 +92,16 @@ bool CanOpenDisplay(int argc, char* argv[]) {
   const char* chosen = OptionValue(argc, argv, "platform");
   if (chosen == nullptr) chosen = std::getenv("QT_QPA_PLATFORM");
   std::vector<std::string> platforms = PlatformNames(chosen != nullptr ? chosen : "");
-  if (platforms.empty()) platforms = {"xcb", "wayland"};
+  if (platforms.empty()) {
+    // Unless told otherwise Qt tries X11, and Wayland only in a Wayland session: a compositor's
+    // socket alone (say, the desktop's own, seen from a remote shell) is not reason to use it.
+    platforms = {"xcb"};
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (std::getenv("WAYLAND_DISPLAY") != nullptr ||
+        (session != nullptr && std::string_view(session) == "wayland")) {
+      platforms.emplace_back("wayland");
+    }
+  }
   for (const std::string& platform : platforms) {
     if (CanStart(platform, argc, argv)) return true;
   }

@@ -6,9 +6,9 @@
 // start for two seconds. It reports the moment it is first on screen; the program's start-up
 // (ProgramLife) times the pause from there and closes it.
 //
-// No window manager frames a splash window, so the window draws its fixed dialog frame itself,
-// around its client area: the window is the client area grown by the frame, and the client area
-// (the frame's inside) holds the controls at their laid-out places.
+// The fixed dialog frame is the window's own (a raised QFrame panel), since the window manager is
+// asked to frame the splash with nothing: the window is the client area grown by the frame, and
+// the client area (the frame's inside) holds the controls at their laid-out places.
 
 #ifndef QUIVOLEX_UI_SPLASH_WINDOW_H_
 #define QUIVOLEX_UI_SPLASH_WINDOW_H_

@@ -13,24 +13,32 @@
 namespace quivolex {
 namespace {
 
-// Loads `name`_<language>.qm for the first of the locale's languages that has one; a locale
-// with none loads nothing.
-void InstallTranslation(const QLocale& locale, const QString& name, const QString& folder) {
+// Loads `name`_<language>.qm from `folder` into the application, if there is one.
+bool InstallTranslation(const QLocale& language, const QString& name, const QString& folder) {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+  if (translator->load(language, name, QStringLiteral("_"), folder)) {
     QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
+    return true;
   }
+  delete translator;
+  return false;
 }
 
 }  // namespace
 
 void InstallUserLanguage() {
-  const QLocale locale = QLocale::system();
-  InstallTranslation(locale, QStringLiteral("quivolex"), QStringLiteral(":/i18n"));
-  InstallTranslation(locale, QStringLiteral("qtbase"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  // The user's languages in the order of preference; the first that the program speaks wins.
+  // The sources speak English, so an English language (or the C locale) ends the search with
+  // no translation, even when a later language of the list has one.
+  for (const QString& name : QLocale::system().uiLanguages()) {
+    const QLocale language(name);
+    if (language.language() == QLocale::English || language.language() == QLocale::C) return;
+    if (InstallTranslation(language, QStringLiteral("quivolex"), QStringLiteral(":/i18n"))) {
+      InstallTranslation(language, QStringLiteral("qtbase"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      return;
+    }
+  }
 }
 
 }  // namespace quivolex

@@ -21,7 +21,7 @@ cycles=1000
 while [ $# -gt 0 ]; do
   case "$1" in
     --cycles) cycles=$2; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    -h|--help) sed -n '7,13p' "$0"; exit 0 ;;
     *) build_dir=$(cd "$1" && pwd); shift ;;
   esac
 done

@@ -31,7 +31,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
-    -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+    -h|--help) sed -n '7,20p' "$0"; exit 0 ;;
     *) build_dir=$1; shift ;;
   esac
 done

@@ -248,15 +248,16 @@ check_debian_package() {
   dpkg-deb -f "$deb" Maintainer | grep '@example\.com>$' >/dev/null || fail "no Maintainer address"
   [ -n "$(dpkg-deb -f "$deb" Installed-Size)" ] || fail "no Installed-Size"
 
-  # The libraries come from dpkg-shlibdeps, with the versions it found; the fonts and the Qt
-  # platform plugins are named by the package itself, and so is Qt's Wayland plugin, recommended.
+  # The libraries come from dpkg-shlibdeps, with the versions it found (libqt6gui6 carries the X11
+  # platform plugin); the fonts are named by the package itself, and so is Qt's Wayland plugin,
+  # recommended.
   local depends package
   depends=$(dpkg-deb -f "$deb" Depends)
   for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "(^|, )${package//+/\\+} \(>= [^)]+\)" <<<"$depends" \
       || fail "Depends lacks a versioned $package: $depends"
   done
-  for package in fonts-liberation qt6-qpa-plugins; do
+  for package in fonts-liberation; do
     grep -Eq "(^|, )$package(,|$| )" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] \

@@ -8,6 +8,8 @@
 // speaks is tested in tests/orca.
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -59,6 +61,20 @@ class AccessibilityTest : public QObject {
     return QTest::qWaitFor([] { return QAccessible::isActive(); });
   }
 
+  // Presses the key with this caption through its press action, as a screen reader does; false
+  // when there is no such key or it offers no press.
+  bool Press(const QString& caption) const {
+    QAccessibleInterface* key =
+        QAccessible::queryAccessibleInterface(KeyCaptioned(window_, caption));
+    if (key == nullptr || key->actionInterface() == nullptr ||
+        !key->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction())) {
+      return false;
+    }
+    key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+  }
+
  private slots:
   void initTestCase() {
     InstallFontSubstitutes();
@@ -90,16 +106,29 @@ class AccessibilityTest : public QObject {
   void pressActionCountsEveryPress() {
     QFETCH(QStringList, keys);
     QFETCH(QString, display);
-    for (const QString& caption : keys) {
-      QAccessibleInterface* key =
-          QAccessible::queryAccessibleInterface(KeyCaptioned(window_, caption));
-      QVERIFY(key != nullptr);
-      QVERIFY(key->actionInterface() != nullptr);
-      QVERIFY(key->actionInterface()->actionNames().contains(
-          QAccessibleActionInterface::pressAction()));
-      key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    }
-    QCOMPARE(Readout()->DisplayText(), display);
+    for (const QString& caption : keys) QVERIFY2(Press(caption), qPrintable(caption));
+    QTRY_COMPARE(Readout()->DisplayText(), display);
+  }
+
+  // The press answers the screen reader at once, before the key has done its work, so that the
+  // screen reader can read the divide-by-zero warning that "=" then opens.
+  void pressActionReturnsBeforeTheWarning() {
+    for (const char* caption : {"5", "/", "0"}) QVERIFY2(Press(caption), caption);
+    QTRY_COMPARE(Readout()->DisplayText(), QStringLiteral("0."));
+
+    bool answered = false;
+    QString warning;
+    test::AnswerNextModal([&](QWidget* modal) {
+      answered = true;
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) warning = box->text();
+    });
+    QVERIFY(Press("="));
+    QVERIFY2(!answered, "the press waited for the warning to be answered");
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    QTRY_VERIFY(answered);
+    QCOMPARE(warning, QStringLiteral("Can't divide by zero"));
+    QTRY_COMPARE(Readout()->DisplayText(), QStringLiteral("5."));
   }
 
   // Presented as before: a push button named as a screen reader speaks it, which can take the

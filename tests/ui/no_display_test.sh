@@ -71,6 +71,19 @@ refuses "xcb chosen, DISPLAY unset" QT_QPA_PLATFORM=xcb
 refuses "wayland chosen, no compositor" QT_QPA_PLATFORM=wayland
 refuses "wayland or xcb chosen, neither there" "QT_QPA_PLATFORM=wayland;xcb" "DISPLAY=:$free"
 refuses "-platform xcb wins over QT_QPA_PLATFORM" QT_QPA_PLATFORM=offscreen -- -platform xcb
+# A compositor's socket under the default name, but no Wayland session: Qt would try X11 alone.
+python3 -c 'import socket, sys, time
+listener = socket.socket(socket.AF_UNIX)
+listener.bind(sys.argv[1])
+listener.listen()
+time.sleep(60)' "$runtime/wayland-0" &
+listener=$!
+for _ in $(seq 100); do [ -S "$runtime/wayland-0" ] && break; sleep 0.05; done
+refuses "a compositor's socket outside a Wayland session"
+kill "$listener" 2>/dev/null
+wait "$listener" 2>/dev/null
+rm -f "$runtime/wayland-0"
+
 starts "offscreen chosen" QT_QPA_PLATFORM=offscreen
 starts "-platform offscreen" -- -platform offscreen
 

@@ -5,7 +5,8 @@
 // The windows in the user's language. The suite runs once per language (LANG=C.UTF-8,
 // de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8, which Qt reads itself) and checks every text the user
 // sees or a screen reader speaks against the column of that language; the C locale must show the
-// texts exactly as written.
+// texts exactly as written. It runs once more for a user who prefers English and names German
+// after it (LANGUAGE=en_US:de), who must get English.
 
 #include <QAccessible>
 #include <QAction>
@@ -36,8 +37,9 @@ struct Texts {
   const char* spanish;
 };
 
+// The user's first language, as LANGUAGE or else the locale gives it.
 Language UserLanguage() {
-  switch (QLocale::system().language()) {
+  switch (QLocale(QLocale::system().uiLanguages().constFirst()).language()) {
     case QLocale::German:
       return kGerman;
     case QLocale::French:

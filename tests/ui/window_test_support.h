@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -84,13 +86,17 @@ inline void CloseAllWindows() {
   }
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+  // Deleting a window deletes its menus, which are top-level widgets of their own: take the
+  // program's windows first, and delete each only if it is still there.
+  QList<QPointer<QWidget>> program_windows;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == QLatin1String("Calculator") ||
         window->objectName() == QLatin1String("frmAbout") ||
         window->objectName() == QLatin1String("Form1")) {
-      delete window;
+      program_windows.append(window);
     }
   }
+  for (const QPointer<QWidget>& window : program_windows) delete window.data();
 }
 
 }  // namespace quivolex::test
