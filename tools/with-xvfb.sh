@@ -59,8 +59,9 @@ export QT_QPA_PLATFORM=xcb
 if [ "$window_manager" = 1 ]; then
   openbox --sm-disable </dev/null >"$workdir/openbox.log" 2>&1 &
   wm_pid=$!
-  # First the window manager announces itself on the root window.
-  for _ in $(seq 100); do
+  # First the window manager announces itself on the root window (up to 30 s: many servers and
+  # window managers may be starting at once under a parallel test run).
+  for _ in $(seq 600); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null; then break; fi
     sleep 0.05
   done
