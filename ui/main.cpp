@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "ui/display_check.h"
-#include "ui/fixed_size_keeper.h"
+#include "ui/platform/display_check.h"
+#include "ui/platform/fixed_size_keeper.h"
 #include "ui/fonts.h"
-#include "ui/platform_choice.h"
+#include "ui/platform/platform_choice.h"
 #include "ui/program_life.h"
 #include "ui/user_language.h"
 

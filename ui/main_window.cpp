@@ -24,7 +24,7 @@
 #include "ui/about_window.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
-#include "ui/native_window.h"
+#include "ui/platform/native_window.h"
 #include "ui/pictures.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"

@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "ui/controls.h"
-#include "ui/native_window.h"
+#include "ui/platform/native_window.h"
 #include "ui/pictures.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/fixed_size_keeper.h"
+#include "ui/platform/fixed_size_keeper.h"
 
 namespace quivolex {
 namespace {

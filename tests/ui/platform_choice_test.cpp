@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "ui/platform_choice.h"
+#include "ui/platform/platform_choice.h"
 
 namespace quivolex {
 namespace {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/native_window.h"
+#include "ui/platform/native_window.h"
 
 #include <QWindow>
 

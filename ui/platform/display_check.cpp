@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/display_check.h"
+#include "ui/platform/display_check.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 // manager offers no maximise button for such a window; the title bar Qt draws itself on Wayland
 // always offers one, and a compositor may maximise any window by a shortcut.
 
-#ifndef QUIVOLEX_UI_FIXED_SIZE_KEEPER_H_
-#define QUIVOLEX_UI_FIXED_SIZE_KEEPER_H_
+#ifndef QUIVOLEX_UI_PLATFORM_FIXED_SIZE_KEEPER_H_
+#define QUIVOLEX_UI_PLATFORM_FIXED_SIZE_KEEPER_H_
 
 #include <QObject>
 
@@ -27,4 +27,4 @@ class FixedSizeKeeper : public QObject {
 
 }  // namespace quivolex
 
-#endif  // QUIVOLEX_UI_FIXED_SIZE_KEEPER_H_
+#endif  // QUIVOLEX_UI_PLATFORM_FIXED_SIZE_KEEPER_H_

@@ -6,8 +6,8 @@
 // Qt's platform plugin cannot connect, QGuiApplication aborts the program with advice to
 // reinstall it, so the program asks first and says plainly what is missing.
 
-#ifndef QUIVOLEX_UI_DISPLAY_CHECK_H_
-#define QUIVOLEX_UI_DISPLAY_CHECK_H_
+#ifndef QUIVOLEX_UI_PLATFORM_DISPLAY_CHECK_H_
+#define QUIVOLEX_UI_PLATFORM_DISPLAY_CHECK_H_
 
 namespace quivolex {
 
@@ -29,4 +29,4 @@ bool CanOpenDisplay(int argc, char* argv[]);
 
 }  // namespace quivolex
 
-#endif  // QUIVOLEX_UI_DISPLAY_CHECK_H_
+#endif  // QUIVOLEX_UI_PLATFORM_DISPLAY_CHECK_H_

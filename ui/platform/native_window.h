@@ -7,8 +7,8 @@
 // learning the size of the frame a window manager will put around a window before that window is
 // first shown. Elsewhere each does the best the platform offers.
 
-#ifndef QUIVOLEX_UI_NATIVE_WINDOW_H_
-#define QUIVOLEX_UI_NATIVE_WINDOW_H_
+#ifndef QUIVOLEX_UI_PLATFORM_NATIVE_WINDOW_H_
+#define QUIVOLEX_UI_PLATFORM_NATIVE_WINDOW_H_
 
 #include <QMargins>
 #include <QWidget>
@@ -50,4 +50,4 @@ void WhenFrameKnown(QWidget* window, std::chrono::milliseconds timeout,
 
 }  // namespace quivolex
 
-#endif  // QUIVOLEX_UI_NATIVE_WINDOW_H_
+#endif  // QUIVOLEX_UI_PLATFORM_NATIVE_WINDOW_H_

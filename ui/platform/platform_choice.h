@@ -7,8 +7,8 @@
 // the splash and the About window stay off the taskbar, and the About window can be centred, none
 // of which a Wayland compositor lets a client do. A platform the user chose always wins.
 
-#ifndef QUIVOLEX_UI_PLATFORM_CHOICE_H_
-#define QUIVOLEX_UI_PLATFORM_CHOICE_H_
+#ifndef QUIVOLEX_UI_PLATFORM_PLATFORM_CHOICE_H_
+#define QUIVOLEX_UI_PLATFORM_PLATFORM_CHOICE_H_
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -26,4 +26,4 @@ void ApplyPlatformChoice();
 
 }  // namespace quivolex
 
-#endif  // QUIVOLEX_UI_PLATFORM_CHOICE_H_
+#endif  // QUIVOLEX_UI_PLATFORM_PLATFORM_CHOICE_H_

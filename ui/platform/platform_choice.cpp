@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/platform_choice.h"
+#include "ui/platform/platform_choice.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/fixed_size_keeper.h"
+#include "ui/platform/fixed_size_keeper.h"
 
 #include <QEvent>
 #include <QWidget>
