@@ -133,6 +133,8 @@ void AboutWindow::BuildControls() {
   me_->setObjectName(QStringLiteral("Me"));
   me_->setGeometry(TwipsToPixels(kMePlace));
   me_->setFocusPolicy(Qt::StrongFocus);
+  //: The About window's picture, spoken by a screen reader when the picture has the focus.
+  me_->setAccessibleName(tr("A blue pocket calculator showing zero"));
 
   for (const LabelEntry& entry : kLabels) {
     auto* label = new QLabel(tr(entry.text), this);

@@ -72,6 +72,7 @@ class DisplayAccessible : public QAccessibleWidget {
       case QAccessible::Value:
         return static_cast<const DisplayLabel*>(widget())->DisplayText();
       case QAccessible::Description:
+        //: The calculator's display line, a noun: what a screen reader says the number is shown in.
         return DisplayLabel::tr("Display");
       default:
         return QAccessibleWidget::text(kind);

@@ -179,6 +179,8 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("file"));
 
+  //: The command that opens the About window: both the item of the File menu and the item of the
+  //: menu bar itself, which opens the window at once. A screen reader says it too.
   about1_ = file->addAction(tr("&About"));
   about1_->setObjectName(QStringLiteral("about1"));
   about1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -193,11 +195,14 @@ void MainWindow::BuildMenus() {
   about_ = menuBar()->addAction(tr("&About"));
   about_->setObjectName(QStringLiteral("about"));
 
-  // The display's context menu holds Copy alone; its shortcut works wherever the focus is in the
-  // window. Ctrl+X stays Exit.
+  // The display's context menu holds Copy alone; its shortcuts work wherever the focus is in the
+  // window: every copy key of the platform (Ctrl+C, Ctrl+Insert, and F16 on X11) and the Copy key
+  // of keyboards that have one, which Qt names but binds to no standard command. Ctrl+X stays Exit.
   copy_ = new QAction(tr("&Copy"), this);
   copy_->setObjectName(QStringLiteral("copy"));
-  copy_->setShortcut(QKeySequence::Copy);
+  QList<QKeySequence> copy_keys = QKeySequence::keyBindings(QKeySequence::Copy);
+  if (!copy_keys.contains(QKeySequence(Qt::Key_Copy))) copy_keys.append(QKeySequence(Qt::Key_Copy));
+  copy_->setShortcuts(copy_keys);
   readout_->addAction(copy_);
   readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

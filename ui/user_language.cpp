@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
+#include <QtGlobal>
 
 namespace quivolex {
 namespace {
@@ -26,7 +27,18 @@ bool InstallTranslation(const QLocale& language, const QString& name, const QStr
 
 }  // namespace
 
+bool MessagesLocaleIsC() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QByteArray locale = qgetenv(variable);
+    if (!locale.isEmpty()) return locale == "C" || locale == "POSIX";
+  }
+  return true;
+}
+
 void InstallUserLanguage() {
+  // As in gettext, a C or POSIX messages locale keeps the texts as written: LANGUAGE, which a
+  // desktop session often sets for everyone, does not override LC_ALL=C.
+  if (MessagesLocaleIsC()) return;
   // The user's languages in the order of preference; the first that the program speaks wins.
   // The sources speak English, so an English language (or the C locale) ends the search with
   // no translation, even when a later language of the list has one.

@@ -433,6 +433,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(Display(), display);
   }
 
+  // Ctrl+C, Ctrl+Insert and the Copy key copy the display wherever the focus is, and so does F16
+  // where the platform copies with it (on X11: the run under X; offscreen has no F16 binding).
+  void copyKeys_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Ctrl+C") << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("Ctrl+Insert") << QKeySequence(Qt::CTRL | Qt::Key_Insert);
+    QTest::newRow("Copy") << QKeySequence(Qt::Key_Copy);
+    QTest::newRow("F16") << QKeySequence(Qt::Key_F16);
+  }
+
+  void copyKeys() {
+    QFETCH(QKeySequence, key);
+    if (key == QKeySequence(Qt::Key_F16) &&
+        !QKeySequence::keyBindings(QKeySequence::Copy).contains(key)) {
+      QSKIP("the platform does not copy with F16");
+    }
+    ClickKeys(window_, {"4", "2"});
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(kSentinel);
+    // Sent without a text: QTest::keyClick has no character for the Copy key.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key[0].key(), QString(),
+                        key[0].keyboardModifiers());
+    QCOMPARE(clipboard->text(), QStringLiteral("42"));
+    QCOMPARE(Display(), QStringLiteral("42."));
+  }
+
   void menus() {
     const QList<QAction*> bar = window_->menuBar()->actions();
     QCOMPARE(bar.size(), 2);

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The windows in the user's language. The suite runs once per language (LANG=C.UTF-8,
-// de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8, which Qt reads itself) and checks every text the user
-// sees or a screen reader speaks against the column of that language; the C locale must show the
-// texts exactly as written. It runs once more for a user who prefers English and names German
-// after it (LANGUAGE=en_US:de), who must get English.
+// The windows in the user's language. The suite runs once per user environment (LANG=C.UTF-8,
+// de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8, which Qt reads itself; a user who prefers English and
+// names German after it, LANGUAGE=en_US:de; LC_ALL=C with LANGUAGE=fr, which gettext answers in
+// English), and QUIVOLEX_EXPECTED_LANGUAGE (en, de, fr, es) tells each run which column of the
+// tables every text the user sees or a screen reader speaks must match; English must be exactly the
+// texts as written.
 
 #include <QAccessible>
 #include <QAction>
@@ -37,18 +38,13 @@ struct Texts {
   const char* spanish;
 };
 
-// The user's first language, as LANGUAGE or else the locale gives it.
+// The language this run of the suite expects the windows in.
 Language UserLanguage() {
-  switch (QLocale(QLocale::system().uiLanguages().constFirst()).language()) {
-    case QLocale::German:
-      return kGerman;
-    case QLocale::French:
-      return kFrench;
-    case QLocale::Spanish:
-      return kSpanish;
-    default:
-      return kEnglish;
-  }
+  const QString expected = qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE");
+  if (expected == QLatin1String("de")) return kGerman;
+  if (expected == QLatin1String("fr")) return kFrench;
+  if (expected == QLatin1String("es")) return kSpanish;
+  return kEnglish;
 }
 
 QString Expected(const Texts& texts) {
@@ -67,11 +63,42 @@ QString AccessibleText(QObject* control, QAccessible::Text kind) {
   return accessible != nullptr ? accessible->text(kind) : QString();
 }
 
+// Sets the locale variables for as long as it lives, and then puts back what was there.
+class LocaleVariables {
+ public:
+  LocaleVariables(const QByteArray& lc_all, const QByteArray& lc_messages, const QByteArray& lang) {
+    const QByteArray values[] = {lc_all, lc_messages, lang};
+    for (int i = 0; i < 3; ++i) {
+      saved_[i] = qgetenv(kNames[i]);
+      was_set_[i] = qEnvironmentVariableIsSet(kNames[i]);
+      Set(kNames[i], values[i]);
+    }
+  }
+  ~LocaleVariables() {
+    for (int i = 0; i < 3; ++i) Set(kNames[i], was_set_[i] ? saved_[i] : QByteArray());
+  }
+
+ private:
+  static void Set(const char* name, const QByteArray& value) {
+    if (value.isEmpty()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  QByteArray saved_[3];
+  bool was_set_[3] = {};
+};
+
 class UserLanguageTest : public QObject {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
+    QVERIFY2(QStringList({"en", "de", "fr", "es"})
+                 .contains(qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE")),
+             "QUIVOLEX_EXPECTED_LANGUAGE names no language of the program");
     InstallFontSubstitutes();
     InstallUserLanguage();
     main_window_ = new MainWindow();
@@ -81,18 +108,52 @@ class UserLanguageTest : public QObject {
 
   void cleanupTestCase() { test::CloseAllWindows(); }
 
+  // The locale of messages as gettext finds it: the first of LC_ALL, LC_MESSAGES and LANG that is
+  // set and not empty. An empty cell leaves the variable unset.
+  void messagesLocaleIsC_data() {
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<bool>("isC");
+    QTest::newRow("LC_ALL=C over a French LANG")
+        << QByteArray("C") << QByteArray() << QByteArray("fr_FR.UTF-8") << true;
+    QTest::newRow("LC_ALL=POSIX") << QByteArray("POSIX") << QByteArray() << QByteArray() << true;
+    QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+    QTest::newRow("LC_MESSAGES=C over a French LANG")
+        << QByteArray() << QByteArray("C") << QByteArray("fr_FR.UTF-8") << true;
+    QTest::newRow("LC_MESSAGES=POSIX")
+        << QByteArray() << QByteArray("POSIX") << QByteArray("de_DE.UTF-8") << true;
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << true;
+    QTest::newRow("LC_ALL=fr over LC_MESSAGES=C")
+        << QByteArray("fr_FR.UTF-8") << QByteArray("C") << QByteArray("C") << false;
+    QTest::newRow("LC_MESSAGES=fr over LANG=C")
+        << QByteArray() << QByteArray("fr_FR.UTF-8") << QByteArray("C") << false;
+    QTest::newRow("LANG=C.UTF-8, a locale of its own")
+        << QByteArray() << QByteArray() << QByteArray("C.UTF-8") << false;
+    QTest::newRow("LANG=de") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << false;
+  }
+
+  void messagesLocaleIsC() {
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(bool, isC);
+    const LocaleVariables variables(lcAll, lcMessages, lang);
+    QCOMPARE(MessagesLocaleIsC(), isC);
+  }
+
   void mainWindowTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     const auto row = [](const char* name, const Texts& texts) {
       QTest::newRow(name) << QString::fromLatin1(name) << Expected(texts);
     };
-    row("Calculator",
-        {"QUIVOLEX Calculator", "QUIVOLEX-Rechner", "Calculatrice QUIVOLEX", "Calculadora QUIVOLEX"});
+    row("Calculator", {"QUIVOLEX Calculator", "QUIVOLEX-Rechner", "Calculatrice QUIVOLEX",
+                       "Calculadora QUIVOLEX"});
     row("file", {"&File", "&Datei", "&Fichier", "&Archivo"});
-    row("about1", {"&About", "&Über", "À &propos", "Acerca &de"});
+    row("about1", {"&About", "&Info", "À &propos", "Acerca &de"});
     row("exit", {"E&xit", "&Beenden", "&Quitter", "&Salir"});
-    row("about", {"&About", "&Über", "À &propos", "Acerca &de"});
+    row("about", {"&About", "&Info", "À &propos", "Acerca &de"});
     row("copy", {"&Copy", "&Kopieren", "&Copier", "&Copiar"});
   }
 
@@ -135,11 +196,11 @@ class UserLanguageTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("expected");
     const Texts digits[] = {
-        {"Zero", "Null", "Zéro", "Cero"},    {"One", "Eins", "Un", "Uno"},
-        {"Two", "Zwei", "Deux", "Dos"},      {"Three", "Drei", "Trois", "Tres"},
+        {"Zero", "Null", "Zéro", "Cero"},     {"One", "Eins", "Un", "Uno"},
+        {"Two", "Zwei", "Deux", "Dos"},       {"Three", "Drei", "Trois", "Tres"},
         {"Four", "Vier", "Quatre", "Cuatro"}, {"Five", "Fünf", "Cinq", "Cinco"},
-        {"Six", "Sechs", "Six", "Seis"},     {"Seven", "Sieben", "Sept", "Siete"},
-        {"Eight", "Acht", "Huit", "Ocho"},   {"Nine", "Neun", "Neuf", "Nueve"},
+        {"Six", "Sechs", "Six", "Seis"},      {"Seven", "Sieben", "Sept", "Siete"},
+        {"Eight", "Acht", "Huit", "Ocho"},    {"Nine", "Neun", "Neuf", "Nueve"},
     };
     for (int digit = 0; digit < 10; ++digit) {
       QTest::addRow("Number %d", digit) << "Number" << digit << Expected(digits[digit]);
@@ -162,8 +223,8 @@ class UserLanguageTest : public QObject {
     QTest::newRow("Cancel") << "Cancel" << -1
                             << Expected({"Clear", "Alles löschen", "Tout effacer", "Borrar todo"});
     QTest::newRow("CancelEntry") << "CancelEntry" << -1
-                                 << Expected({"Clear entry", "Eingabe löschen",
-                                              "Effacer la saisie", "Borrar entrada"});
+                                 << Expected({"Clear entry", "Eingabe löschen", "Effacer la saisie",
+                                              "Borrar entrada"});
   }
 
   void keysAndDisplaySpeakTheLanguage() {
@@ -196,23 +257,34 @@ class UserLanguageTest : public QObject {
     };
     row("frmAbout", {"QUIVOLEX Calculator v1.3", "QUIVOLEX-Rechner v1.3",
                      "Calculatrice QUIVOLEX v1.3", "Calculadora QUIVOLEX v1.3"});
+    // A no-break space keeps "Version 1.3" on one line where the title wraps.
     row("Label1", {"QUIVOLEX Calculator   Version 1.3 For Windows 95",
-                   "QUIVOLEX-Rechner   Version 1.3 für Windows 95",
+                   "QUIVOLEX-Rechner   Version\u00a01.3 für Windows 95",
                    "Calculatrice QUIVOLEX   Version 1.3 pour Windows 95",
                    "Calculadora QUIVOLEX   Versión 1.3 para Windows 95"});
-    row("Label3", {"Freeware for home and office.", "Freeware für Zuhause und Büro.",
-                   "Gratuit, pour la maison et le bureau.", "Gratuito, para casa y oficina."});
-    row("Label5", {"E-mail  : calc@example.com", "E-Mail  : calc@example.com",
-                   "Courriel  : calc@example.com", "Correo  : calc@example.com"});
+    row("Label3",
+        {"Freeware for home and office.", "Freeware für Heim und Büro.",
+         "Gratuit à la maison comme au bureau.", "Programa gratuito para casa y oficina."});
+    // The blanks before the colons are the English layout's; French takes one no-break space.
+    row("Label5", {"E-mail  : calc@example.com", "E-Mail: calc@example.com",
+                   "Courriel\u00a0: calc@example.com", "Correo: calc@example.com"});
+    row("Label6",
+        {"URL    : https://www.example.com/calculator/", "URL: https://www.example.com/calculator/",
+         "URL\u00a0: https://www.example.com/calculator/",
+         "URL: https://www.example.com/calculator/"});
     row("Label2", {"One of the desk tools:", "Teil der Sammlung:", "Fait partie de\u00a0:",
                    "Forma parte de:"});
     row("Label4", {"Calculator v1.3", "Rechner v1.3", "Calculatrice v1.3", "Calculadora v1.3"});
     row("Label8", {"WARNING:", "WARNUNG:", "Attention\u00a0:", "AVISO:"});
     row("Label7", {"Copyright law protects this program: do not sell or alter it.",
                    "Urheberrechtlich geschützt: Verkauf und Änderung verboten.",
-                   "Protégé par le droit d'auteur\u00a0: ni vente ni modification.",
-                   "Protegido por derechos de autor: no lo venda ni lo modifique."});
+                   "Protégé par le droit d\u2019auteur\u00a0: ni vente ni modification.",
+                   "Protegido por derechos de autor: no\u00a0lo venda ni lo modifique."});
     row("cmdOk", {"O&k", "O&K", "O&K", "&Aceptar"});
+    // The picture takes the focus, so a screen reader names it.
+    row("Me", {"A blue pocket calculator showing zero", "Blauer Taschenrechner, der null anzeigt",
+               "Calculatrice de poche bleue affichant zéro",
+               "Calculadora de bolsillo azul que muestra cero"});
   }
 
   void aboutWindowTexts() {
@@ -226,6 +298,8 @@ class UserLanguageTest : public QObject {
     QVERIFY(about != nullptr);
     if (name == about->objectName()) {
       QCOMPARE(about->windowTitle(), expected);
+    } else if (name == QLatin1String("Me")) {
+      QCOMPARE(AccessibleText(about->findChild<QWidget*>(name), QAccessible::Name), expected);
     } else if (auto* button = about->findChild<QPushButton*>(name)) {
       QCOMPARE(button->text(), expected);
     } else {
@@ -235,7 +309,25 @@ class UserLanguageTest : public QObject {
     }
   }
 
+  void messageBoxSpeaksTheLanguage_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("divide by zero")
+        << QStringList{"C", "5", "/", "0", "="}
+        << Expected({"Can't divide by zero", "Division durch null nicht möglich",
+                     "Division par zéro impossible", "No se puede dividir por cero"});
+    // One followed by 309 zeros is beyond the range of a double; "=" reads it.
+    QStringList too_large = {"C", "5", "+", "1"};
+    for (int i = 0; i < 309; ++i) too_large << "0";
+    too_large << "=";
+    QTest::newRow("number too large") << too_large
+                                      << Expected({"Number too large", "Die Zahl ist zu groß",
+                                                   "Nombre trop grand", "Número demasiado grande"});
+  }
+
   void messageBoxSpeaksTheLanguage() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, expected);
     QString text;
     QString title;
     QString button;
@@ -246,9 +338,8 @@ class UserLanguageTest : public QObject {
       title = box->windowTitle();
       button = box->button(QMessageBox::Ok)->text();
     });
-    test::ClickKeys(main_window_, {"C", "5", "/", "0", "="});
-    QCOMPARE(text, Expected({"Can't divide by zero", "Division durch null nicht möglich",
-                             "Division par zéro impossible", "No se puede dividir por cero"}));
+    test::ClickKeys(main_window_, keys);
+    QCOMPARE(text, expected);
     QCOMPARE(title, Expected({"Calculator", "Rechner", "Calculatrice", "Calculadora"}));
     // Qt's own translations name the button.
     QCOMPARE(button.remove(QLatin1Char('&')), Expected({"OK", "OK", "OK", "Aceptar"}));

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Number too large</source>
-        <translation>Zahl zu groß</translation>
+        <translation>Die Zahl ist zu groß</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -99,19 +99,19 @@
     <name>quivolex::AboutWindow</name>
     <message>
         <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
-        <translation>QUIVOLEX-Rechner   Version 1.3 für Windows 95</translation>
+        <translation>QUIVOLEX-Rechner   Version&#xa0;1.3 für Windows 95</translation>
     </message>
     <message>
         <source>Freeware for home and office.</source>
-        <translation>Freeware für Zuhause und Büro.</translation>
+        <translation>Freeware für Heim und Büro.</translation>
     </message>
     <message>
         <source>E-mail  : calc@example.com</source>
-        <translation>E-Mail  : calc@example.com</translation>
+        <translation>E-Mail: calc@example.com</translation>
     </message>
     <message>
         <source>URL    : https://www.example.com/calculator/</source>
-        <translation>URL    : https://www.example.com/calculator/</translation>
+        <translation>URL: https://www.example.com/calculator/</translation>
     </message>
     <message>
         <source>One of the desk tools:</source>
@@ -141,11 +141,17 @@
         <source>O&amp;k</source>
         <translation>O&amp;K</translation>
     </message>
+    <message>
+        <source>A blue pocket calculator showing zero</source>
+        <extracomment>The About window&apos;s picture, spoken by a screen reader when the picture has the focus.</extracomment>
+        <translation>Blauer Taschenrechner, der null anzeigt</translation>
+    </message>
 </context>
 <context>
     <name>quivolex::DisplayLabel</name>
     <message>
         <source>Display</source>
+        <extracomment>The calculator&apos;s display line, a noun: what a screen reader says the number is shown in.</extracomment>
         <translation>Anzeige</translation>
     </message>
 </context>
@@ -161,7 +167,8 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Über</translation>
+        <extracomment>The command that opens the About window: both the item of the File menu and the item of the menu bar itself, which opens the window at once. A screen reader says it too.</extracomment>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

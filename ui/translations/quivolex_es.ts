@@ -103,15 +103,15 @@
     </message>
     <message>
         <source>Freeware for home and office.</source>
-        <translation>Gratuito, para casa y oficina.</translation>
+        <translation>Programa gratuito para casa y oficina.</translation>
     </message>
     <message>
         <source>E-mail  : calc@example.com</source>
-        <translation>Correo  : calc@example.com</translation>
+        <translation>Correo: calc@example.com</translation>
     </message>
     <message>
         <source>URL    : https://www.example.com/calculator/</source>
-        <translation>URL    : https://www.example.com/calculator/</translation>
+        <translation>URL: https://www.example.com/calculator/</translation>
     </message>
     <message>
         <source>One of the desk tools:</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>Protegido por derechos de autor: no lo venda ni lo modifique.</translation>
+        <translation>Protegido por derechos de autor: no&#xa0;lo venda ni lo modifique.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
@@ -141,11 +141,17 @@
         <source>O&amp;k</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>A blue pocket calculator showing zero</source>
+        <extracomment>The About window&apos;s picture, spoken by a screen reader when the picture has the focus.</extracomment>
+        <translation>Calculadora de bolsillo azul que muestra cero</translation>
+    </message>
 </context>
 <context>
     <name>quivolex::DisplayLabel</name>
     <message>
         <source>Display</source>
+        <extracomment>The calculator&apos;s display line, a noun: what a screen reader says the number is shown in.</extracomment>
         <translation>Pantalla</translation>
     </message>
 </context>
@@ -161,6 +167,7 @@
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>The command that opens the About window: both the item of the File menu and the item of the menu bar itself, which opens the window at once. A screen reader says it too.</extracomment>
         <translation>Acerca &amp;de</translation>
     </message>
     <message>

@@ -103,15 +103,15 @@
     </message>
     <message>
         <source>Freeware for home and office.</source>
-        <translation>Gratuit, pour la maison et le bureau.</translation>
+        <translation>Gratuit à la maison comme au bureau.</translation>
     </message>
     <message>
         <source>E-mail  : calc@example.com</source>
-        <translation>Courriel  : calc@example.com</translation>
+        <translation>Courriel&#xa0;: calc@example.com</translation>
     </message>
     <message>
         <source>URL    : https://www.example.com/calculator/</source>
-        <translation>URL    : https://www.example.com/calculator/</translation>
+        <translation>URL&#xa0;: https://www.example.com/calculator/</translation>
     </message>
     <message>
         <source>One of the desk tools:</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>Protégé par le droit d&apos;auteur&#xa0;: ni vente ni modification.</translation>
+        <translation>Protégé par le droit d’auteur&#xa0;: ni vente ni modification.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
@@ -141,11 +141,17 @@
         <source>O&amp;k</source>
         <translation>O&amp;K</translation>
     </message>
+    <message>
+        <source>A blue pocket calculator showing zero</source>
+        <extracomment>The About window&apos;s picture, spoken by a screen reader when the picture has the focus.</extracomment>
+        <translation>Calculatrice de poche bleue affichant zéro</translation>
+    </message>
 </context>
 <context>
     <name>quivolex::DisplayLabel</name>
     <message>
         <source>Display</source>
+        <extracomment>The calculator&apos;s display line, a noun: what a screen reader says the number is shown in.</extracomment>
         <translation>Affichage</translation>
     </message>
 </context>
@@ -161,6 +167,7 @@
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>The command that opens the About window: both the item of the File menu and the item of the menu bar itself, which opens the window at once. A screen reader says it too.</extracomment>
         <translation>À &amp;propos</translation>
     </message>
     <message>
