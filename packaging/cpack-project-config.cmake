@@ -17,3 +17,9 @@ set(CPACK_INSTALL_CMAKE_PROJECTS "")
 foreach(component IN LISTS quivolex_components)
   list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${quivolex_build_dir}" "${quivolex_project}" "${component}" "/")
 endforeach()
+
+# The time of every file in the packages, and of the RPM's build: the caller's SOURCE_DATE_EPOCH,
+# or the one the build tree was configured with (CMakeLists.txt).
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT CPACK_QUIVOLEX_SOURCE_DATE_EPOCH STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_QUIVOLEX_SOURCE_DATE_EPOCH}")
+endif()

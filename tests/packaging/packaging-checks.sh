@@ -249,8 +249,8 @@ check_debian_package() {
   [ -n "$(dpkg-deb -f "$deb" Installed-Size)" ] || fail "no Installed-Size"
 
   # The libraries come from dpkg-shlibdeps, with the versions it found (libqt6gui6 carries the X11
-  # platform plugin); the fonts are named by the package itself, and so is Qt's Wayland plugin,
-  # recommended.
+  # platform plugin); the fonts are named by the package itself, and so are Qt's Wayland plugin and
+  # Qt's translations (the message box's button), recommended.
   local depends package
   depends=$(dpkg-deb -f "$deb" Depends)
   for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
@@ -260,8 +260,8 @@ check_debian_package() {
   for package in fonts-liberation; do
     grep -Eq "(^|, )$package(,|$| )" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
-  [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] \
-    || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
+    || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland, qt6-translations-l10n"
 
   local contents
   contents=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
@@ -312,7 +312,8 @@ check_rpm_package() {
                  'libQt6Widgets.so.6()(64bit)' 'libc.so.6()(64bit)' 'libstdc++.so.6()(64bit)'; do
     grep -qxF "$package" <<<"$requires" || fail "Requires lacks $package"
   done
-  [ "$(rpm -qp --recommends "$rpm_file")" = "qt6-qtwayland" ] || fail "Recommends is not qt6-qtwayland"
+  [ "$(rpm -qp --recommends "$rpm_file" | LC_ALL=C sort | paste -sd ' ')" = "qt6-qttranslations qt6-qtwayland" ] \
+    || fail "Recommends is not qt6-qtwayland and qt6-qttranslations: $(rpm -qp --recommends "$rpm_file")"
 
   # Every path the package owns, directories included: shared directories such as
   # /usr/share/applications or the icon theme's belong to other packages.
