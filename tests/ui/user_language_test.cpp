@@ -11,7 +11,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
