@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <mutex>
 
 #include "ui/platform/x_server_watch.h"
@@ -48,10 +47,10 @@ QString PlatformArgument(const QStringList& arguments) {
 // Qt's rules for its platform list, in the order Qt applies them; the first non-empty wins.
 struct OrderRule {
   bool chosen;
-  std::function<QString(const QStringList&, const QProcessEnvironment&)> list;
+  QString (*list)(const QStringList& arguments, const QProcessEnvironment& environment);
 };
 
-const OrderRule kOrderRules[] = {
+constexpr OrderRule kOrderRules[] = {
     {true, [](const QStringList& arguments, const QProcessEnvironment&) {
        return PlatformArgument(arguments);
      }},
@@ -216,10 +215,12 @@ class PlatformStart::Watch {
   [[noreturn]] void Refuse() {
     x_server_watch_.reset();
     RestoreStandardError();
-    const QString reasons =
-        failures_.isEmpty()
-            ? QStringLiteral("the platform list \"%1\" names no platform").arg(order_.list)
-            : failures_.join(QLatin1String("; "));
+    QString reasons = failures_.join(QLatin1String("; "));
+    if (order_.platforms.isEmpty()) {
+      reasons = QStringLiteral("the platform list \"%1\" names no platform").arg(order_.list);
+    } else if (reasons.isEmpty()) {
+      reasons = QStringLiteral("none of %1 started").arg(order_.platforms.join(QLatin1String(", ")));
+    }
     Say(QStringLiteral("cannot open a display: %1").arg(reasons));
     std::_Exit(1);
   }
