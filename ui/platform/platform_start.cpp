@@ -11,7 +11,6 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QRegularExpression>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
@@ -164,21 +163,19 @@ class PlatformStart::Watch {
   // Gathers what Qt and the libraries beneath it say about one platform; Qt closes each failed
   // attempt with a message from its plugin loader.
   void Record(const QString& message, const QString& written) {
-    static const QRegularExpression kPluginFailed(
-        QStringLiteral("^Could not (load|find) the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression kNoXServer(QStringLiteral("^could not connect to display (.*)$"));
-    static const QRegularExpression kNoCompositor(
-        QStringLiteral("^Failed to create wl_display \\((.*)\\)$"));
-    if (const auto x = kNoXServer.match(message); x.hasMatch()) {
-      x_display_ = x.captured(1);
+    const QLatin1String no_x_server("could not connect to display ");
+    const QLatin1String no_compositor("Failed to create wl_display (");
+    const QLatin1String not_loaded("Could not load the Qt platform plugin \"");
+    const QLatin1String not_found("Could not find the Qt platform plugin \"");
+    if (message.startsWith(no_x_server)) {
+      x_display_ = message.mid(no_x_server.size());
       x_refusal_ = written.simplified();
-    } else if (const auto wayland = kNoCompositor.match(message); wayland.hasMatch()) {
-      wayland_error_ = wayland.captured(1);
-    } else if (const auto failed = kPluginFailed.match(message); failed.hasMatch()) {
-      const QString platform = failed.captured(2);
-      failures_.append(failed.captured(1) == QLatin1String("find")
-                           ? QStringLiteral("\"%1\": no such platform").arg(platform)
-                           : Describe(platform));
+    } else if (message.startsWith(no_compositor)) {
+      wayland_error_ = message.mid(no_compositor.size()).chopped(1);
+    } else if (message.startsWith(not_loaded)) {
+      failures_.append(Describe(message.section(u'"', 1, 1)));
+    } else if (message.startsWith(not_found)) {
+      failures_.append(QStringLiteral("\"%1\": no such platform").arg(message.section(u'"', 1, 1)));
     }
   }
 

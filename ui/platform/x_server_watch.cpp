@@ -4,16 +4,15 @@
 
 #include "ui/platform/x_server_watch.h"
 
+#include <dirent.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace quivolex {
@@ -37,11 +36,13 @@ bool IsXConnection(int fd) {
 
 std::vector<int> XConnections() {
   std::vector<int> connections;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-    const int fd = std::atoi(entry.path().filename().c_str());
-    if (IsXConnection(fd)) connections.push_back(fd);
+  DIR* const directory = opendir("/proc/self/fd");
+  if (directory == nullptr) return connections;
+  while (const dirent* entry = readdir(directory)) {
+    const int fd = std::atoi(entry->d_name);
+    if (fd != dirfd(directory) && IsXConnection(fd)) connections.push_back(fd);
   }
+  closedir(directory);
   return connections;
 }
 
