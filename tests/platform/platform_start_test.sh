@@ -59,23 +59,30 @@ start_xvfb() {
   display=:$display
 }
 
-# A listener on an X display's socket that accepts connections and never reads or replies, as a
-# wedged X server does; it writes a line to $work/accepted for each connection. Sets display.
+# A listener on a free X display's (abstract) socket that accepts connections and never reads or
+# replies, as a wedged X server does; it writes a line to $work/accepted for each connection.
+# Sets display.
 start_silent_x_server() {
-  display=:$(free_display 870)
   : >"$work/accepted"
-  python3 -c 'import socket, sys, time
+  python3 -c 'import socket, sys
 listener = socket.socket(socket.AF_UNIX)
-listener.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
+number = int(sys.argv[1])
+while True:
+    try:
+        listener.bind("\0/tmp/.X11-unix/X%d" % number)
+        break
+    except OSError:
+        number += 1
 listener.listen()
-open(sys.argv[2], "a").write("listening\n")
+open(sys.argv[2], "a").write("listening :%d\n" % number)
 kept = []
 while True:
     connection, _ = listener.accept()
     kept.append(connection)
-    open(sys.argv[2], "a").write("accepted\n")' "${display#:}" "$work/accepted" &
+    open(sys.argv[2], "a").write("accepted\n")' "$(free_display 870)" "$work/accepted" &
   started+=("$!")
   wait_until 30 grep -q listening "$work/accepted" || fail "the silent X server did not start"
+  display=$(sed -n 's/^listening //p' "$work/accepted")
 }
 
 # Runs a command every 0.1 s until it succeeds or `seconds` pass.

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 #include "ui/platform/x_server_watch.h"
 
@@ -116,11 +117,11 @@ QString ChoosePlatform(const QStringList& arguments, const QProcessEnvironment& 
   return {};
 }
 
-// The state of one start: the message handler Qt calls is a plain function, so it finds the
-// watch through `current`, set only while the application is being made.
-class PlatformStart::Watch {
+// What Qt and the libraries beneath it say while the application is made. Qt's message handler
+// is a plain function, so it finds the capture through `current`, set only meanwhile.
+class PlatformStart::Capture {
  public:
-  Watch(const QStringList& arguments, QProcessEnvironment environment)
+  Capture(const QStringList& arguments, QProcessEnvironment environment)
       : environment_(std::move(environment)),
         order_(PlatformsQtTries(arguments, environment_)) {
     std::fflush(stderr);
@@ -128,36 +129,36 @@ class PlatformStart::Watch {
     saved_stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
     if (captured_ >= 0 && saved_stderr_ >= 0) dup2(captured_, STDERR_FILENO);
     current = this;
-    previous_handler_ = qInstallMessageHandler(&Watch::HandleMessage);
+    previous_handler_ = qInstallMessageHandler(&Capture::HandleMessage);
     if (order_.platforms.contains(QStringLiteral("xcb"), Qt::CaseInsensitive)) {
       x_server_watch_ = std::make_unique<XServerWatch>(kXServerPatience);
     }
   }
 
-  ~Watch() {
+  ~Capture() {
     x_server_watch_.reset();
     qInstallMessageHandler(previous_handler_);
     current = nullptr;
-    const QByteArray written = RestoreStandardError();
-    if (!written.isEmpty()) {
-      [[maybe_unused]] const ssize_t ignored =
-          write(STDERR_FILENO, written.constData(), written.size());
-    }
+    ReleaseStandardError();
   }
 
-  Watch(const Watch&) = delete;
-  Watch& operator=(const Watch&) = delete;
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
 
  private:
   static void HandleMessage(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
-    Watch& watch = *current;
-    const std::lock_guard lock(watch.mutex_);
-    const QString written = QString::fromLocal8Bit(watch.CapturedSinceLastMessage());
-    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) watch.Refuse();
-    watch.Record(message, written);
-    watch.previous_handler_(type, context, message);
-    watch.CapturedSinceLastMessage();
+    Capture& capture = *current;
+    const std::lock_guard lock(capture.mutex_);
+    const QString written = QString::fromLocal8Bit(capture.CapturedSinceLastMessage());
+    if (type == QtFatalMsg) {
+      if (message.contains(QLatin1String("platform plugin"))) capture.Refuse();
+      // Any other fatal message is Qt's to report, after everything kept so far.
+      capture.ReleaseStandardError();
+    }
+    capture.Record(message, written);
+    capture.previous_handler_(type, context, message);
+    capture.CapturedSinceLastMessage();
   }
 
   // Gathers what Qt and the libraries beneath it say about one platform; Qt closes each failed
@@ -174,15 +175,18 @@ class PlatformStart::Watch {
       wayland_error_ = message.mid(no_compositor.size()).chopped(1);
     } else if (message.startsWith(not_loaded)) {
       failures_.append(Describe(message.section(u'"', 1, 1)));
+      x_display_.reset();
+      x_refusal_.clear();
+      wayland_error_.reset();
     } else if (message.startsWith(not_found)) {
       failures_.append(QStringLiteral("\"%1\": no such platform").arg(message.section(u'"', 1, 1)));
     }
   }
 
   QString Describe(const QString& platform) const {
-    if (IsX11(platform)) {
-      if (x_display_.isEmpty()) return QStringLiteral("X11: DISPLAY is not set");
-      const QString where = QStringLiteral("X11 at %1: ").arg(x_display_);
+    if (IsX11(platform) && x_display_) {
+      if (x_display_->isEmpty()) return QStringLiteral("X11: DISPLAY is not set");
+      const QString where = QStringLiteral("X11 at %1: ").arg(*x_display_);
       if (x_server_watch_ && x_server_watch_->BrokeOff()) {
         return where + QStringLiteral("the X server did not answer in %1 s")
                            .arg(kXServerPatience.count());
@@ -190,21 +194,21 @@ class PlatformStart::Watch {
       if (!x_refusal_.isEmpty()) {
         return where + QStringLiteral("the X server refused authorisation (%1)").arg(x_refusal_);
       }
-      const QString screen = x_display_.section(u':', -1).section(u'.', 1);
+      const QString screen = x_display_->section(u':', -1).section(u'.', 1);
       if (!screen.isEmpty() && screen != QLatin1String("0")) {
         return where + QStringLiteral("no X server there, or it has no screen %1").arg(screen);
       }
       return where + QStringLiteral("no X server there");
     }
-    if (IsWayland(platform)) {
+    if (IsWayland(platform) && wayland_error_) {
       if (environment_.contains(QStringLiteral("WAYLAND_SOCKET"))) {
-        return QStringLiteral("Wayland at the socket in WAYLAND_SOCKET: %1").arg(wayland_error_);
+        return QStringLiteral("Wayland at the socket in WAYLAND_SOCKET: %1").arg(*wayland_error_);
       }
       const QString socket = WaylandSocket(environment_);
       if (socket.isEmpty()) {
         return QStringLiteral("Wayland: XDG_RUNTIME_DIR is not set to an absolute path");
       }
-      return QStringLiteral("Wayland at %1: no compositor there (%2)").arg(socket, wayland_error_);
+      return QStringLiteral("Wayland at %1: no compositor there (%2)").arg(socket, *wayland_error_);
     }
     return QStringLiteral("%1: could not start").arg(platform);
   }
@@ -234,6 +238,15 @@ class PlatformStart::Watch {
     return text;
   }
 
+  // Puts the real standard error back and writes on it what was kept.
+  void ReleaseStandardError() {
+    const QByteArray written = RestoreStandardError();
+    if (!written.isEmpty()) {
+      [[maybe_unused]] const ssize_t ignored =
+          write(STDERR_FILENO, written.constData(), written.size());
+    }
+  }
+
   // Puts the real standard error back and returns everything written on the captured one.
   QByteArray RestoreStandardError() {
     if (saved_stderr_ < 0) return {};
@@ -247,7 +260,7 @@ class PlatformStart::Watch {
     return written;
   }
 
-  static inline Watch* current = nullptr;
+  static inline Capture* current = nullptr;
 
   const QProcessEnvironment environment_;
   const PlatformOrder order_;
@@ -257,9 +270,11 @@ class PlatformStart::Watch {
   int saved_stderr_ = -1;
   qint64 captured_read_ = 0;
   QStringList failures_;
-  QString x_display_;
+  // What the platform being tried said so far: the X display, the X server's refusal, and the
+  // error connecting to the compositor.
+  std::optional<QString> x_display_;
   QString x_refusal_;
-  QString wayland_error_;
+  std::optional<QString> wayland_error_;
   std::unique_ptr<XServerWatch> x_server_watch_;
 };
 
@@ -281,7 +296,7 @@ PlatformStart::PlatformStart(int argc, char* argv[]) {
     qunsetenv("QT_SCALE_FACTOR");
   }
 
-  watch_ = std::make_unique<Watch>(arguments, QProcessEnvironment::systemEnvironment());
+  capture_ = std::make_unique<Capture>(arguments, QProcessEnvironment::systemEnvironment());
 }
 
 PlatformStart::~PlatformStart() = default;

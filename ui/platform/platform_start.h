@@ -57,8 +57,8 @@ class PlatformStart {
   PlatformStart& operator=(const PlatformStart&) = delete;
 
  private:
-  class Watch;
-  std::unique_ptr<Watch> watch_;
+  class Capture;
+  std::unique_ptr<Capture> capture_;
 };
 
 }  // namespace quivolex
