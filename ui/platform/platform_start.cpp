@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QtGlobal>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,11 @@ class PlatformStart::Capture {
     std::fflush(stderr);
     captured_ = memfd_create("quivolex-start-messages", MFD_CLOEXEC);
     saved_stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    if (captured_ >= 0 && saved_stderr_ >= 0) dup2(captured_, STDERR_FILENO);
+    if (captured_ >= 0 && saved_stderr_ >= 0) {
+      dup2(captured_, STDERR_FILENO);
+    } else {
+      ReleaseStandardError();
+    }
     current = this;
     previous_handler_ = qInstallMessageHandler(&Capture::HandleMessage);
     if (order_.platforms.contains(QStringLiteral("xcb"), Qt::CaseInsensitive)) {
@@ -148,7 +153,13 @@ class PlatformStart::Capture {
  private:
   static void HandleMessage(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
-    Capture& capture = *current;
+    Capture* const watching = current;
+    if (watching == nullptr) {
+      // A message from another thread that found this handler as the start ended.
+      std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
+      return;
+    }
+    Capture& capture = *watching;
     const std::lock_guard lock(capture.mutex_);
     const QString written = QString::fromLocal8Bit(capture.CapturedSinceLastMessage());
     if (type == QtFatalMsg) {
@@ -249,18 +260,20 @@ class PlatformStart::Capture {
 
   // Puts the real standard error back and returns everything written on the captured one.
   QByteArray RestoreStandardError() {
-    if (saved_stderr_ < 0) return {};
-    dup2(saved_stderr_, STDERR_FILENO);
-    close(saved_stderr_);
+    QByteArray written;
+    if (saved_stderr_ >= 0 && captured_ >= 0) {
+      dup2(saved_stderr_, STDERR_FILENO);
+      captured_read_ = 0;
+      written = CapturedSinceLastMessage();
+    }
+    if (saved_stderr_ >= 0) close(saved_stderr_);
+    if (captured_ >= 0) close(captured_);
     saved_stderr_ = -1;
-    captured_read_ = 0;
-    QByteArray written = CapturedSinceLastMessage();
-    close(captured_);
     captured_ = -1;
     return written;
   }
 
-  static inline Capture* current = nullptr;
+  static inline std::atomic<Capture*> current = nullptr;
 
   const QProcessEnvironment environment_;
   const PlatformOrder order_;
