@@ -3,27 +3,22 @@
 // SPDX-License-Identifier: MIT
 
 // The program's entry point: it takes no arguments of its own, opens the splash window and runs
-// until its last window has closed (ProgramLife). Without a display it says so and ends with
-// status 1.
+// until its last window has closed (ProgramLife). When no window-system platform can start it
+// says why in one line and ends with status 1.
 
 #include <QApplication>
-#include <cstdio>
+#include <optional>
 
-#include "ui/platform/display_check.h"
-#include "ui/platform/fixed_size_keeper.h"
 #include "ui/fonts.h"
-#include "ui/platform/platform_choice.h"
+#include "ui/platform/fixed_size_keeper.h"
+#include "ui/platform/platform_start.h"
 #include "ui/program_life.h"
 #include "ui/user_language.h"
 
 int main(int argc, char* argv[]) {
-  // Qt reads the platform when the application is made, and the check goes by it.
-  quivolex::ApplyPlatformChoice();
-  if (!quivolex::CanOpenDisplay(argc, argv)) {
-    std::fputs(quivolex::kNoDisplayMessage, stderr);
-    return 1;
-  }
+  std::optional<quivolex::PlatformStart> start(std::in_place, argc, argv);
   QApplication application(argc, argv);
+  start.reset();
   // The window class and the desktop entry's name let desktop shells match the windows to the
   // installed desktop entry.
   QApplication::setApplicationName(QStringLiteral("quivolex-calculator"));
