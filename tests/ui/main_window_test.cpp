@@ -37,15 +37,19 @@ using test::FindControl;
 
 constexpr char kSentinel[] = "on the clipboard before";
 
-// Waits, from inside the event loop of a popup menu that is about to open, for the menu; hands it
-// to `inspect`, which chooses an item or closes it. Gives up after a few seconds, or when `owner`
-// is destroyed.
+// Waits, from inside the event loop of a popup menu that is about to open, for the menu, until the
+// platform has made its window the active one, as it does for every window it shows; hands it to
+// `inspect`, which chooses an item or closes it. (An activation still under way when the menu
+// closes would arrive after it, for a window no longer shown, and take the focus from the main
+// window.) Gives up after a few seconds, or when `owner` is destroyed.
 void AnswerNextPopup(QObject* owner, std::function<void(QMenu*)> inspect) {
   auto* timer = new QTimer(owner);
-  const QDeadlineTimer deadline(5000);
+  const QDeadlineTimer deadline(10000);
   QObject::connect(timer, &QTimer::timeout, [timer, inspect, deadline] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr && !deadline.hasExpired()) return;
+    const bool shown = menu != nullptr && menu->windowHandle() != nullptr &&
+                       QGuiApplication::focusWindow() == menu->windowHandle();
+    if (!shown && !deadline.hasExpired()) return;
     timer->stop();
     timer->deleteLater();
     if (menu != nullptr) inspect(menu);
