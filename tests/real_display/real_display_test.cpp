@@ -924,7 +924,7 @@ void RealDisplayTest::sessionSplashGivesWayToMainWindow() {
   const QImage splash_picture =
       QImage(QStringLiteral(QUIVOLEX_SPLASH_BITMAP)).convertToFormat(QImage::Format_RGB32);
   QImage readout_colour(300, 12, QImage::Format_RGB32);
-  readout_colour.fill(QColor(192, 255, 255));
+  readout_colour.fill(kReadoutColour);
   QImage screen;
   QVERIFY2(WaitUntil([&] {
              screen = WestonScreenshot();
