@@ -101,9 +101,11 @@ QString Describe(const QRect& rect) {
 }
 
 // The main window's toplevel in a Wayland client log (WAYLAND_DEBUG=client): the program's second,
-// after the splash's. Its objects' numbers, as the log names them ("xdg_surface@30"), and where in
-// the log it was made; nothing while the log shows no second toplevel.
+// after the splash's. Its objects' numbers, as the log names them ("wl_surface@28",
+// "xdg_surface@30"), and where in the log it was made; nothing while the log shows no second
+// toplevel.
 struct LoggedToplevel {
+  QString wl_surface;
   QString surface;
   QString toplevel;
   qsizetype made_at = -1;
@@ -115,7 +117,16 @@ std::optional<LoggedToplevel> MainToplevelInLog(const QString& log) {
   auto found = made.globalMatch(log);
   for (int count = 0; found.hasNext(); ++count) {
     const QRegularExpressionMatch match = found.next();
-    if (count == 1) return LoggedToplevel{match.captured(1), match.captured(2), match.capturedStart()};
+    if (count < 1) continue;
+    // An object's number is used again once it is gone: the surface is the last one given it.
+    const QRegularExpression given("get_xdg_surface\\(new id " +
+                                   QRegularExpression::escape(match.captured(1)) +
+                                   R"(, (wl_surface@\d+)\))");
+    QString wl_surface;
+    for (auto each = given.globalMatch(log.left(match.capturedStart())); each.hasNext();) {
+      wl_surface = each.next().captured(1);
+    }
+    return LoggedToplevel{wl_surface, match.captured(1), match.captured(2), match.capturedStart()};
   }
   return std::nullopt;
 }
@@ -705,9 +716,10 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
     const auto key = Button(*frame, keys[i]);
     QVERIFY2(key, qPrintable("no key named " + keys[i]));
     QVERIFY(Click(*key));
-    QVERIFY2(DisplayShows(*frame, displays[i], &shown),
-             qPrintable(QString("after %1 the display shows %2, not %3")
-                            .arg(keys[i], shown, displays[i])));
+    QVERIFY2(
+        DisplayShows(*frame, displays[i], &shown),
+        qPrintable(
+            QString("after %1 the display shows %2, not %3").arg(keys[i], shown, displays[i])));
   }
 }
 
@@ -974,9 +986,10 @@ void RealDisplayTest::sessionKeysComputeOnTheDisplay() {
   QVERIFY2(DisplayShows(*frame, "0.", &shown), qPrintable("display at start: " + shown));
   for (int i = 0; i < keys.size(); ++i) {
     QVERIFY2(Press(*frame, "push button", keys[i]), qPrintable("no key to press named " + keys[i]));
-    QVERIFY2(DisplayShows(*frame, displays[i], &shown),
-             qPrintable(QString("after %1 the display shows %2, not %3")
-                            .arg(keys[i], shown, displays[i])));
+    QVERIFY2(
+        DisplayShows(*frame, displays[i], &shown),
+        qPrintable(
+            QString("after %1 the display shows %2, not %3").arg(keys[i], shown, displays[i])));
   }
   QCOMPARE(ProgramOutput(), QString());
 }
@@ -1112,13 +1125,21 @@ void RealDisplayTest::sessionMaximiseShortcutIsRefused() {
            "no window of the compositor on the X server");
   const QString compositor = QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
   QVERIFY(run_xdotool({"windowfocus", "--sync", compositor}));
-  QVERIFY(run_xdotool({"key", "--clearmodifiers", "super+shift+m"}));
-
+  const QRegularExpression keyboard_enters(R"(wl_keyboard@\d+\.enter\(\d+, )" +
+                                           QRegularExpression::escape(main->wl_surface) + ",");
+  QVERIFY2(
+      WaitUntil([&] { return keyboard_enters.match(ProgramOutput(), main->made_at).hasMatch(); }),
+      "the main window never got the keyboard");
+  // A key lost on a busy machine is pressed again until the compositor has acted on one.
   qsizetype asked_at = -1;
   QVERIFY2(WaitUntil([&] {
              const QRegularExpressionMatch asked =
                  sized_configure.match(ProgramOutput(), main->made_at);
              asked_at = asked.hasMatch() ? asked.capturedStart() : -1;
+             if (asked_at < 0) {
+               run_xdotool({"key", "--clearmodifiers", "super+shift+m"});
+               QTest::qWait(2000);
+             }
              return asked_at >= 0;
            }),
            "the compositor never asked the main window to maximise");

@@ -228,8 +228,8 @@ bool X11Probe::RequestClose(WindowId window) {
     XFree(taken);
   }
   if (!takes_delete) return false;
-  XEvent event = ClientMessageAbout(window, protocols,
-                                    {static_cast<long>(delete_window), CurrentTime});
+  XEvent event =
+      ClientMessageAbout(window, protocols, {static_cast<long>(delete_window), CurrentTime});
   const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
   XFlush(display);
   return sent;
@@ -267,7 +267,7 @@ bool X11Probe::Pinged(WindowId window, int within_ms) {
   bool answered = false;
   while (!answered && waited.elapsed() <= within_ms) {
     // Everything the root window reports goes, so that nothing piles up.
-    while (!answered && XCheckWindowEvent(display, root, StructureNotifyMask, &event)) {}
+    while (XCheckWindowEvent(display, root, StructureNotifyMask, &event)) continue;
     while (!answered && XCheckTypedWindowEvent(display, root, ClientMessage, &event)) {
       answered = event.xclient.message_type == protocols &&
                  static_cast<Atom>(event.xclient.data.l[0]) == ping &&
