@@ -8,22 +8,26 @@
 # input devices), with XWayland when asked, in a runtime directory of its own. Everything started
 # here is stopped when the command ends; the command's exit status is passed through.
 #
-#   tools/with-weston.sh [--size WxH] [--xwayland] [--dbus] [--screenshots] -- command [args...]
+#   tools/with-weston.sh [--size WxH] [--xwayland] [--on-x11] [--dbus] [--screenshots] -- command...
 #
 # The command finds WAYLAND_DISPLAY and XDG_RUNTIME_DIR set, DISPLAY set to XWayland's display with
 # --xwayland and unset without, and QT_QPA_PLATFORM as the caller left it. --dbus runs it inside its
 # own D-Bus session (for accessibility clients). --screenshots lets weston-screenshooter work
-# (Weston's debug protocol).
+# (Weston's debug protocol). --on-x11 runs Weston as a window on the X server in DISPLAY instead,
+# where real keys reach it (xdotool); the command finds that display in WESTON_HOST_DISPLAY.
 set -euo pipefail
 
 size=1024x768
 xwayland=0
 dbus=0
 debug=()
+backend=headless-backend.so
+host_display=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) size=$2; shift 2 ;;
     --xwayland) xwayland=1; shift ;;
+    --on-x11) backend=x11-backend.so; host_display=${DISPLAY:?--on-x11 needs DISPLAY}; shift ;;
     --dbus) dbus=1; shift ;;
     --screenshots) debug=(--debug); shift ;;
     --) shift; break ;;
@@ -31,7 +35,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ $# -gt 0 ] || {
-  echo "usage: $0 [--size WxH] [--xwayland] [--dbus] [--screenshots] -- command..." >&2
+  echo "usage: $0 [--size WxH] [--xwayland] [--on-x11] [--dbus] [--screenshots] -- command..." >&2
   exit 2
 }
 
@@ -55,7 +59,13 @@ unset DISPLAY WAYLAND_DISPLAY
 
 xwayland_option=()
 [ "$xwayland" = 1 ] && xwayland_option=(--xwayland)
-weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+host_option=()
+if [ -n "$host_display" ]; then
+  host_option=(DISPLAY="$host_display")
+  export WESTON_HOST_DISPLAY=$host_display
+fi
+env "${host_option[@]}" weston --backend="$backend" --use-pixman \
+  --width="${size%x*}" --height="${size#*x}" \
   --socket="$socket" --idle-time=0 --no-config --log="$workdir/weston.log" \
   "${xwayland_option[@]}" "${debug[@]}" </dev/null >"$workdir/weston.out" 2>&1 &
 compositor_pid=$!

@@ -264,7 +264,7 @@ class AboutWindowTest : public QObject {
     OpenAbout();
     // The outer rectangle is centred. The offscreen frame is 2 pixels on every side, so this
     // cannot tell an outer rectangle from a client area centred alone; the real display's title
-    // bar does (tests/xvfb).
+    // bar does (tests/real_display).
     QVERIFY(about_->frameGeometry() != about_->geometry());
     const QPoint off = OffCentre(about_);
     QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,

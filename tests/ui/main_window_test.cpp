@@ -37,15 +37,19 @@ using test::FindControl;
 
 constexpr char kSentinel[] = "on the clipboard before";
 
-// Waits, from inside the event loop of a popup menu that is about to open, for the menu; hands it
-// to `inspect`, which chooses an item or closes it. Gives up after a few seconds, or when `owner`
-// is destroyed.
+// Waits, from inside the event loop of a popup menu that is about to open, for the menu, until the
+// platform has made its window the active one, as it does for every window it shows; hands it to
+// `inspect`, which chooses an item or closes it. (An activation still under way when the menu
+// closes would arrive after it, for a window no longer shown, and take the focus from the main
+// window.) Gives up after a few seconds, or when `owner` is destroyed.
 void AnswerNextPopup(QObject* owner, std::function<void(QMenu*)> inspect) {
   auto* timer = new QTimer(owner);
-  const QDeadlineTimer deadline(5000);
+  const QDeadlineTimer deadline(10000);
   QObject::connect(timer, &QTimer::timeout, [timer, inspect, deadline] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr && !deadline.hasExpired()) return;
+    const bool shown = menu != nullptr && menu->windowHandle() != nullptr &&
+                       QGuiApplication::focusWindow() == menu->windowHandle();
+    if (!shown && !deadline.hasExpired()) return;
     timer->stop();
     timer->deleteLater();
     if (menu != nullptr) inspect(menu);
@@ -383,34 +387,41 @@ class MainWindowTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(kSentinel));
   }
 
-  // Ctrl+C, and Copy on the display's context menu, copy the number shown; the menu leaves the
-  // focus on the key that had it, and the display never takes it.
+  // Ctrl+C, and Copy on the display's context menu, copy the number shown, the whole of it even
+  // where the display is too narrow to show it all; the menu leaves the focus on the key that had
+  // it, and the display never takes it.
   void copyTheDisplay_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("copied");
+    QTest::addColumn<bool>("elided");
     QTest::newRow("at start") << QStringList{} << "0."
-                              << "0";
+                              << "0" << false;
     QTest::newRow("whole number being keyed") << QStringList{"1", "2"} << "12."
-                                              << "12";
+                                              << "12" << false;
     QTest::newRow("negative whole number") << QStringList{"-", "1", "2"} << "-12."
-                                           << "-12";
+                                           << "-12" << false;
     QTest::newRow("sign at start") << QStringList{"-"} << "-0."
-                                   << "-0";
+                                   << "-0" << false;
     QTest::newRow("the lone sign after an operator") << QStringList{"5", "X", "-"} << "-"
-                                                     << "0";
+                                                     << "0" << false;
     QTest::newRow("fraction") << QStringList{"1", ".", "5"} << "1.5"
-                              << "1.5";
+                              << "1.5" << false;
     QTest::newRow("result") << QStringList{"1", "2", "+", "3", "="} << "15"
-                            << "15";
+                            << "15" << false;
+    const QString forty_ones(40, QLatin1Char('1'));
+    QTest::newRow("forty ones, wider than the display")
+        << QStringList(40, "1") << forty_ones + "." << forty_ones << true;
   }
 
   void copyTheDisplay() {
     QFETCH(QStringList, keys);
     QFETCH(QString, display);
     QFETCH(QString, copied);
+    QFETCH(bool, elided);
     ClickKeys(window_, keys);
     QCOMPARE(Display(), display);
+    QCOMPARE(Readout()->text() != display, elided);
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     clipboard->setText(kSentinel);

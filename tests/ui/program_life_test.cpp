@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The program's start and end on the offscreen platform: the splash window, its two-second pause
-// on the real timer (once) and the hand-over to one main window, and the end of the program's
-// event loop, run for real, once its last window has closed.
+// on the real timer (how short and how long it may be) and the hand-over to one main window, and
+// the end of the program's event loop, run for real, once its last window has closed.
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
@@ -31,7 +32,7 @@ namespace {
 using test::FindControl;
 
 // A pause long enough for a step to close the splash while it stands, short enough not to slow the
-// suite; one test alone sits through the real one.
+// suite; two tests alone sit through the real one.
 constexpr std::chrono::milliseconds kShortPause{200};
 
 // The real pause as the test's own clock can bound it: that clock notes the pause's beginning a
@@ -228,7 +229,7 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), picture);
   }
 
-  // The one test of the real two-second pause.
+  // The real two-second pause, and what it must not cut short.
   void pauseThenOneMainWindow() {
     ProgramLife life;
     StartWatcher watcher(&life);
@@ -270,6 +271,49 @@ class ProgramLifeTest : public QObject {
              QStringLiteral("0."));
     QTest::qWait(100);
     QCOMPARE(watcher.main_shows_, 1);
+  }
+
+  // The pause ends on time: a probe 2.15 s into the pause finds the splash gone and the main
+  // window open, where a pause of 2.5 s would still show the splash. The probe is a timer in the
+  // program's own thread, so when it fires on time the pause's timer, due before it, has fired
+  // and the hand-over is done; a probe that fired late (a busy machine, a slow hand-over) gives
+  // no verdict, and the program runs again, a few times at most.
+  void pauseEndsOnTime() {
+    constexpr qint64 kProbeMs = 2150;
+    constexpr qint64 kOnTimeMs = 50;
+    constexpr int kTries = 5;
+    QStringList late;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+      ProgramLife life;
+      QElapsedTimer since_pause_began;
+      QTimer probe;
+      probe.setSingleShot(true);
+      probe.setTimerType(Qt::PreciseTimer);
+      std::optional<qint64> fired_at;
+      bool splash_gone = false;
+      bool main_open = false;
+      QObject::connect(&life, &ProgramLife::PauseBegan, &probe, [&] {
+        since_pause_began.start();
+        probe.start(kProbeMs);
+      });
+      QObject::connect(&probe, &QTimer::timeout, [&] {
+        fired_at = since_pause_began.elapsed();
+        splash_gone = OpenWindowsNamed("Form1").isEmpty();
+        main_open = life.Main() != nullptr && life.Main()->isVisible();
+      });
+      life.Start();
+      QTRY_VERIFY_WITH_TIMEOUT(fired_at.has_value(), 20000);
+      if (*fired_at - kProbeMs <= kOnTimeMs) {
+        QVERIFY2(splash_gone, "the splash still stood 2.15 s into its pause");
+        QVERIFY(main_open);
+        return;
+      }
+      late.append(QString::number(*fired_at - kProbeMs));
+      qInfo("try %d: the probe fired %lld ms late, no verdict", attempt,
+            static_cast<long long>(*fired_at - kProbeMs));
+      test::CloseAllWindows();
+    }
+    QFAIL(qPrintable("no try gave a verdict; the probe was late by (ms) " + late.join(", ")));
   }
 
   // The pause begins at the first activation or the first exposure, whichever comes; with

@@ -9,7 +9,9 @@
 // (tools/with-weston.sh), where nothing can inject input: they press the controls through their
 // accessible actions and look at the compositor's screenshots. After each test the program's
 // windows are closed as its user closes them, and the program must then end by itself, well.
-// Every wait is a generous time-out on a condition; nothing here measures speed.
+// Every wait is a generous time-out on a condition; nothing here measures speed, and the one test
+// of a time (the splash's pause) gives a verdict only from a try in which every clock it reads
+// was on time.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -21,8 +23,10 @@
 #include <QTest>
 #include <QtMath>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "atspi_probe.h"
 #include "x11_probe.h"
@@ -42,6 +46,8 @@ constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
 const QRect kSplashWindow(257, 228, 284, 148);
 const QRect kMainClient(204, 210, 430, 210);
 const QSize kAboutClient(420, 285);
+// The display's background.
+const QColor kReadoutColour(192, 255, 255);
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeoutMs) {
   QElapsedTimer timer;
@@ -77,10 +83,52 @@ bool Shows(const QImage& screen, const QImage& picture) {
   return false;
 }
 
+// The smallest rectangle holding every pixel of this colour on the screen; empty when none is.
+QRect ColourBox(const QImage& screen, const QColor& colour) {
+  QRect box;
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) {
+      if (screen.pixel(x, y) == colour.rgb()) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
 double ScaleFactor() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
 QString Describe(const QRect& rect) {
   return QString("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
+// The main window's toplevel in a Wayland client log (WAYLAND_DEBUG=client): the program's second,
+// after the splash's. Its objects' numbers, as the log names them ("wl_surface@28",
+// "xdg_surface@30"), and where in the log it was made; nothing while the log shows no second
+// toplevel.
+struct LoggedToplevel {
+  QString wl_surface;
+  QString surface;
+  QString toplevel;
+  qsizetype made_at = -1;
+};
+
+std::optional<LoggedToplevel> MainToplevelInLog(const QString& log) {
+  static const QRegularExpression made(
+      R"(-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\))");
+  auto found = made.globalMatch(log);
+  for (int count = 0; found.hasNext(); ++count) {
+    const QRegularExpressionMatch match = found.next();
+    if (count < 1) continue;
+    // An object's number is used again once it is gone: the surface is the last one given it.
+    const QRegularExpression given("get_xdg_surface\\(new id " +
+                                   QRegularExpression::escape(match.captured(1)) +
+                                   R"(, (wl_surface@\d+)\))");
+    QString wl_surface;
+    for (auto each = given.globalMatch(log.left(match.capturedStart())); each.hasNext();) {
+      wl_surface = each.next().captured(1);
+    }
+    return LoggedToplevel{wl_surface, match.captured(1), match.captured(2), match.capturedStart()};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -94,9 +142,13 @@ class RealDisplayTest : public QObject {
   void cleanup();
 
   void splashGivesWayToMainWindow();
+  void splashStandsNoLongerThanItsPause();
   void clicksOnTheKeysComputeOnTheDisplay_data();
   void clicksOnTheKeysComputeOnTheDisplay();
   void splashHasNoCaptionAndNoIcon();
+  void splashAsksForNoDecorations();
+  void maximiseRequestIsRefused_data();
+  void maximiseRequestIsRefused();
   void aboutOpensCentredWithoutTaskbarEntry();
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void aboutTakesTheKeyboardWithoutWindowManager();
@@ -113,6 +165,9 @@ class RealDisplayTest : public QObject {
   // On Wayland itself, with the client's protocol log (WAYLAND_DEBUG=client): the sizes the
   // program asks the compositor for.
   void sessionNativeWindowsAskForFixedSizes();
+  // On Wayland itself, in a compositor that runs as a window on an X server and so takes real
+  // keys (tools/with-weston.sh --on-x11): its shortcut to maximise the active window.
+  void sessionMaximiseShortcutIsRefused();
   // A Wayland session that offers XWayland: the program runs there as an X11 client.
   void sessionWithXWaylandRunsTheProgramOnX11();
 
@@ -122,6 +177,8 @@ class RealDisplayTest : public QObject {
 
  private:
   bool ProgramRunning() const { return program_.state() != QProcess::NotRunning; }
+  // Starts the program afresh; false when it could not be started.
+  bool StartProgram();
   // Closes the program's windows as its user would until it ends; false on a time-out.
   bool CloseProgram();
   // Everything the program has written so far (messages are built eagerly, so nothing is lost to
@@ -130,39 +187,74 @@ class RealDisplayTest : public QObject {
     output_ += QString::fromLocal8Bit(program_.readAll());
     return output_;
   }
+
+  // The X server's windows.
   // The program's viewable window with this title, once it is there; 0 on a time-out or when the
   // program has ended.
   WindowId WaitForWindow(const QString& title);
   // The program's first viewable window; 0 on a time-out or when the program has ended.
   WindowId WaitForFirstWindow();
-  bool Activate(WindowId window);
-  bool Xdotool(const QStringList& arguments);
-  bool PressKeys(WindowId window, const QString& keys);
-  std::optional<AccessibleNode> MainFrame();
-  std::optional<QString> DisplayText(const AccessibleNode& frame);
-  std::optional<AccessibleNode> Button(const AccessibleNode& below, const QString& name);
-  QRect OuterRect(WindowId window);
-  // The client area once it has stayed the same over a short while.
-  QRect SettledClientRect(WindowId window);
   // The program's window with this title as soon as it is viewable, looked for without pause, and
   // where it stood then; 0 on a time-out or when the program has ended.
   WindowId FirstSight(const QString& title, QRect* client, std::optional<QMargins>* frame);
-  QString MarginsOnScreen(const QRect& outer, bool* centred);
-  // The whole Wayland desktop as the compositor shows it (weston-screenshooter, which needs
-  // tools/with-weston.sh --screenshots); a null image when none could be taken.
-  QImage WestonScreenshot();
+  QRect OuterRect(WindowId window);
+  // The client area, or the outer rectangle (frame included), once it has stayed the same over a
+  // short while.
+  QRect SettledClientRect(WindowId window);
+  QRect SettledOuterRect(WindowId window);
+  // The centring check: whether `outer` stands in the middle of the screen, to a pixel each way;
+  // `where` describes its margins.
+  bool Centred(const QRect& outer, QString* where);
+  // The placement check of the main window: waits until its client area stands at `client` (in
+  // device pixels), with the menu bar above it, so that only its top is higher; `where` describes
+  // where it stands.
+  bool MainWindowStandsAt(WindowId main, const QRect& client, QString* where);
+  // The About window opened by Ctrl+A on the main window, once it shows, or once its frame and
+  // place have settled too; 0 when none opened.
+  WindowId OpenAbout(WindowId main);
+  WindowId OpenSettledAbout(WindowId main);
+
+  // Input through the X server.
+  bool Xdotool(const QStringList& arguments);
+  bool Activate(WindowId window);
+  bool PressKeys(WindowId window, const QString& keys);
+  // Clicking: a real click of this mouse button at a point of the screen, or in the middle of an
+  // accessible control.
+  bool ClickAt(const QPoint& point, const QString& button = "1");
+  bool Click(const AccessibleNode& control, const QString& button = "1");
+  // Clicks the keys with these spoken names, one after the other, each once it is on the bus;
+  // then waits for the display to show `display`.
+  bool ClickKeys(const AccessibleNode& frame, const QStringList& names, const QString& display);
+
+  // The accessibility bus.
+  // Finding a window by its title: the window with this title once the program shows it; nothing
+  // on a time-out or when the program has ended.
+  std::optional<AccessibleNode> WaitForShowingWindow(const QString& title);
+  // Finding the display: the control below the window that describes itself as the display,
+  // once it is there.
+  std::optional<AccessibleNode> DisplayOnBus(const AccessibleNode& frame);
+  // The display's whole text, which it speaks as its name.
+  std::optional<QString> DisplayText(const AccessibleNode& frame);
+  // Waits for the display to show `text`; `shown` is what it last showed.
+  bool DisplayShows(const AccessibleNode& frame, const QString& text, QString* shown = nullptr);
+  // The push button with this name below `below`, once it is there.
+  std::optional<AccessibleNode> Button(const AccessibleNode& below, const QString& name);
   // The program's windows on the accessibility bus that it shows, by title.
   QStringList ShowingWindowTitles();
-  // The window with this title once the program shows it; nothing on a time-out or when the
-  // program has ended.
-  std::optional<AccessibleNode> WaitForShowingWindow(const QString& title);
   // Presses the control with this role and name below the window through its accessible action.
   bool Press(const AccessibleNode& window, const QString& role, const QString& name);
-  // The About window opened by Ctrl+A on the main window, once its frame and place have settled.
-  WindowId OpenSettledAbout(WindowId main);
   // Each push button and label below the window that is not wholly inside its client area (in
   // device pixels, as the X server has it), described; `checked` counts the controls looked at.
   QStringList ControlsOutside(const AccessibleNode& window, const QRect& client, int& checked);
+
+  // The whole Wayland desktop as the compositor shows it (weston-screenshooter, which needs
+  // tools/with-weston.sh --screenshots); a null image when none could be taken.
+  QImage WestonScreenshot();
+
+  // One try of the splash's pause against its upper bound: true when the splash was gone by the
+  // probe, false when it still stood though the program was waiting, nothing when this try can
+  // give no verdict (a clock was late); `seen` tells what was seen.
+  std::optional<bool> SplashGoneByTheProbe(QString* seen);
 
   QString program_path_;
   QTemporaryDir runtime_dir_;
@@ -183,7 +275,9 @@ void RealDisplayTest::initTestCase() {
   QVERIFY(runtime_dir_.isValid());
 }
 
-void RealDisplayTest::init() {
+void RealDisplayTest::init() { QVERIFY2(StartProgram(), qPrintable(program_.errorString())); }
+
+bool RealDisplayTest::StartProgram() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
   // The display texts below are those of a locale whose decimal separator is a point.
@@ -196,7 +290,7 @@ void RealDisplayTest::init() {
   program_.setProcessEnvironment(environment);
   program_.setProcessChannelMode(QProcess::MergedChannels);
   program_.start(program_path_, {});
-  QVERIFY2(program_.waitForStarted(kTimeoutMs), qPrintable(program_.errorString()));
+  return program_.waitForStarted(kTimeoutMs);
 }
 
 // The program ends as its user ends it, by closing its windows, so that it goes its own way out
@@ -271,43 +365,20 @@ WindowId RealDisplayTest::WaitForFirstWindow() {
   return found;
 }
 
-bool RealDisplayTest::Xdotool(const QStringList& arguments) {
-  return QProcess::execute("xdotool", arguments) == 0;
-}
-
-bool RealDisplayTest::Activate(WindowId window) {
-  return Xdotool({"windowactivate", QString::number(window)}) &&
-         WaitUntil([&] { return x_.ActiveWindow() == window; });
-}
-
-bool RealDisplayTest::PressKeys(WindowId window, const QString& keys) {
-  return Activate(window) && Xdotool({"key", "--clearmodifiers", keys});
-}
-
-std::optional<AccessibleNode> RealDisplayTest::MainFrame() {
-  std::optional<AccessibleNode> frame;
-  WaitUntil([&] {
-    frame = atspi_.Find([&](const AccessibleNode& node) {
-      return atspi_.Name(node) == kMainTitle && atspi_.RoleName(node) != "application";
-    });
-    return frame.has_value();
-  });
-  return frame;
-}
-
-// The display speaks its whole text as its name, and describes itself as the display.
-std::optional<QString> RealDisplayTest::DisplayText(const AccessibleNode& frame) {
-  const auto readout = atspi_.FindBelow(
-      frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
-  if (!readout) return std::nullopt;
-  return atspi_.Name(*readout);
-}
-
-std::optional<AccessibleNode> RealDisplayTest::Button(const AccessibleNode& below,
-                                                      const QString& name) {
-  return atspi_.FindBelow(below, [&](const AccessibleNode& node) {
-    return atspi_.RoleName(node) == "push button" && atspi_.Name(node) == name;
-  });
+WindowId RealDisplayTest::FirstSight(const QString& title, QRect* client,
+                                     std::optional<QMargins>* frame) {
+  QElapsedTimer timer;
+  timer.start();
+  while (ProgramRunning() && timer.elapsed() < kTimeoutMs) {
+    for (const WindowId window : x_.ViewableWindowsOf(program_.processId())) {
+      if (x_.Title(window) != title) continue;
+      *client = x_.ClientRect(window);
+      *frame = x_.FrameExtents(window);
+      return window;
+    }
+    QTest::qWait(1);
+  }
+  return 0;
 }
 
 QRect RealDisplayTest::OuterRect(WindowId window) {
@@ -326,59 +397,87 @@ QRect RealDisplayTest::SettledClientRect(WindowId window) {
   return settled;
 }
 
-WindowId RealDisplayTest::FirstSight(const QString& title, QRect* client,
-                                     std::optional<QMargins>* frame) {
-  QElapsedTimer timer;
-  timer.start();
-  while (ProgramRunning() && timer.elapsed() < kTimeoutMs) {
-    for (const WindowId window : x_.ViewableWindowsOf(program_.processId())) {
-      if (x_.Title(window) != title) continue;
-      *client = x_.ClientRect(window);
-      *frame = x_.FrameExtents(window);
-      return window;
-    }
-    QTest::qWait(1);
-  }
-  return 0;
+QRect RealDisplayTest::SettledOuterRect(WindowId window) {
+  QRect settled;
+  WaitUntil([&] {
+    const QRect before = OuterRect(window);
+    QTest::qWait(200);
+    settled = OuterRect(window);
+    return settled == before;
+  });
+  return settled;
 }
 
-QString RealDisplayTest::MarginsOnScreen(const QRect& outer, bool* centred) {
+bool RealDisplayTest::Centred(const QRect& outer, QString* where) {
   const QSize screen = x_.ScreenSize();
   const int left = outer.left(), right = screen.width() - (outer.x() + outer.width());
   const int top = outer.top(), bottom = screen.height() - (outer.y() + outer.height());
-  *centred = qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1;
-  return QString("outer %1 on %2x%3: margins left %4 right %5 top %6 bottom %7")
-      .arg(Describe(outer))
-      .arg(screen.width())
-      .arg(screen.height())
-      .arg(left)
-      .arg(right)
-      .arg(top)
-      .arg(bottom);
+  *where = QString("outer %1 on %2x%3: margins left %4 right %5 top %6 bottom %7")
+               .arg(Describe(outer))
+               .arg(screen.width())
+               .arg(screen.height())
+               .arg(left)
+               .arg(right)
+               .arg(top)
+               .arg(bottom);
+  return qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1;
 }
 
-QImage RealDisplayTest::WestonScreenshot() {
-  QTemporaryDir directory;
-  QProcess shooter;
-  shooter.setWorkingDirectory(directory.path());
-  shooter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  shooter.start("weston-screenshooter", {});
-  if (!shooter.waitForFinished(kTimeoutMs) || shooter.exitCode() != 0) return {};
-  const QStringList shots = QDir(directory.path()).entryList({"*.png"});
-  if (shots.isEmpty()) return {};
-  return QImage(directory.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
-}
-
-QStringList RealDisplayTest::ShowingWindowTitles() {
-  QStringList titles;
-  const auto application = atspi_.Find([&](const AccessibleNode& node) {
-    return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
+bool RealDisplayTest::MainWindowStandsAt(WindowId main, const QRect& client, QString* where) {
+  const bool placed = WaitUntil([&] {
+    const QRect window = x_.ClientRect(main);
+    return window.left() == client.left() && window.width() == client.width() &&
+           window.y() + window.height() == client.y() + client.height() &&
+           window.top() < client.top();
   });
-  if (!application) return titles;
-  for (const AccessibleNode& window : atspi_.Children(*application)) {
-    if (atspi_.Showing(window)) titles.append(atspi_.Name(window));
+  *where = QString("main window %1: not %2 wide at x = %3 with its bottom at %4")
+               .arg(Describe(x_.ClientRect(main)))
+               .arg(client.width())
+               .arg(client.left())
+               .arg(client.y() + client.height());
+  return placed;
+}
+
+WindowId RealDisplayTest::OpenAbout(WindowId main) {
+  return PressKeys(main, "ctrl+a") ? WaitForWindow(kAboutTitle) : 0;
+}
+
+WindowId RealDisplayTest::OpenSettledAbout(WindowId main) {
+  const WindowId about = OpenAbout(main);
+  if (about == 0 || !WaitUntil([&] { return x_.FrameExtents(about).has_value(); })) return 0;
+  SettledClientRect(about);
+  return about;
+}
+
+bool RealDisplayTest::Xdotool(const QStringList& arguments) {
+  return QProcess::execute("xdotool", arguments) == 0;
+}
+
+bool RealDisplayTest::Activate(WindowId window) {
+  return Xdotool({"windowactivate", QString::number(window)}) &&
+         WaitUntil([&] { return x_.ActiveWindow() == window; });
+}
+
+bool RealDisplayTest::PressKeys(WindowId window, const QString& keys) {
+  return Activate(window) && Xdotool({"key", "--clearmodifiers", keys});
+}
+
+bool RealDisplayTest::ClickAt(const QPoint& point, const QString& button) {
+  return Xdotool(
+      {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", button});
+}
+
+bool RealDisplayTest::Click(const AccessibleNode& control, const QString& button) {
+  return ClickAt(atspi_.Extents(control).center(), button);
+}
+
+bool RealDisplayTest::ClickKeys(const AccessibleNode& frame, const QStringList& names,
+                                const QString& display) {
+  for (const QString& name : names) {
+    const auto key = Button(frame, name);
+    if (!key || !Click(*key)) return false;
   }
-  return titles;
+  return DisplayShows(frame, display);
 }
 
 std::optional<AccessibleNode> RealDisplayTest::WaitForShowingWindow(const QString& title) {
@@ -393,12 +492,72 @@ std::optional<AccessibleNode> RealDisplayTest::WaitForShowingWindow(const QStrin
   return window;
 }
 
+std::optional<AccessibleNode> RealDisplayTest::DisplayOnBus(const AccessibleNode& frame) {
+  std::optional<AccessibleNode> readout;
+  WaitUntil([&] {
+    readout = atspi_.FindBelow(
+        frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
+    return readout || !ProgramRunning();
+  });
+  return readout;
+}
+
+std::optional<QString> RealDisplayTest::DisplayText(const AccessibleNode& frame) {
+  const auto readout = DisplayOnBus(frame);
+  if (!readout) return std::nullopt;
+  return atspi_.Name(*readout);
+}
+
+bool RealDisplayTest::DisplayShows(const AccessibleNode& frame, const QString& text,
+                                   QString* shown) {
+  std::optional<QString> last;
+  const bool showing = WaitUntil([&] { return (last = DisplayText(frame)) == text; });
+  if (shown) *shown = last.value_or("(no display)");
+  return showing;
+}
+
+std::optional<AccessibleNode> RealDisplayTest::Button(const AccessibleNode& below,
+                                                      const QString& name) {
+  std::optional<AccessibleNode> button;
+  WaitUntil([&] {
+    button = atspi_.FindBelow(below, [&](const AccessibleNode& node) {
+      return atspi_.RoleName(node) == "push button" && atspi_.Name(node) == name;
+    });
+    return button || !ProgramRunning();
+  });
+  return button;
+}
+
+QStringList RealDisplayTest::ShowingWindowTitles() {
+  QStringList titles;
+  const auto application = atspi_.Find([&](const AccessibleNode& node) {
+    return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
+  });
+  if (!application) return titles;
+  for (const AccessibleNode& window : atspi_.Children(*application)) {
+    if (atspi_.Showing(window)) titles.append(atspi_.Name(window));
+  }
+  return titles;
+}
+
 bool RealDisplayTest::Press(const AccessibleNode& window, const QString& role,
                             const QString& name) {
   const auto control = atspi_.FindBelow(window, [&](const AccessibleNode& node) {
     return atspi_.RoleName(node) == role && atspi_.Name(node) == name;
   });
   return control && atspi_.DoAction(*control, "Press");
+}
+
+QImage RealDisplayTest::WestonScreenshot() {
+  QTemporaryDir directory;
+  QProcess shooter;
+  shooter.setWorkingDirectory(directory.path());
+  shooter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  shooter.start("weston-screenshooter", {});
+  if (!shooter.waitForFinished(kTimeoutMs) || shooter.exitCode() != 0) return {};
+  const QStringList shots = QDir(directory.path()).entryList({"*.png"});
+  if (shots.isEmpty()) return {};
+  return QImage(directory.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
 }
 
 void RealDisplayTest::splashGivesWayToMainWindow() {
@@ -432,21 +591,109 @@ void RealDisplayTest::splashGivesWayToMainWindow() {
   const qint64 splash_ms = splash_shown.elapsed();
   QVERIFY2(!overlapped, "another window showed while the splash stood");
   QVERIFY(!x_.Viewable(splash));
-  // The splash stands for two seconds; half of that is a bound no load can break.
+  // The splash stands for two seconds; half of that is a bound no load can break (the upper
+  // bound has a test of its own).
   QVERIFY2(splash_ms >= 1000, qPrintable(QString("the splash stood %1 ms").arg(splash_ms)));
   qInfo("splash seen for %lld ms", static_cast<long long>(splash_ms));
 
   // The main window: on the taskbar, fixed, its client area at its place under the menu bar.
   QVERIFY(!x_.WindowState(main).contains(kSkipTaskbar));
-  QVERIFY2(WaitUntil([&] {
-             const QRect window = x_.ClientRect(main);
-             return window.left() == kMainClient.left() && window.width() == kMainClient.width() &&
-                    window.bottom() == kMainClient.bottom() && window.top() < kMainClient.top();
-           }),
-           qPrintable("main window " + Describe(x_.ClientRect(main))));
+  QString where;
+  QVERIFY2(MainWindowStandsAt(main, kMainClient, &where), qPrintable(where));
   QCOMPARE(x_.MinimumSize(main), x_.ClientRect(main).size());
   QCOMPARE(x_.MaximumSize(main), x_.ClientRect(main).size());
   QCOMPARE(x_.ViewableWindowsOf(program_.processId()).size(), 1);
+}
+
+// The splash's pause, seen from outside, ends on time. The probe looks 2.15 s after the splash
+// came on screen; a pause of 2.5 s, or one that began late, still has the splash up then. What
+// it sees counts only when the splash was seen at once, the program then answered at once (so
+// its pause had begun), the probe woke on time, and a splash still up was one the program left
+// up while it was waiting (it answered at once again). A try in which anything was late gives no
+// verdict and is tried again, so a busy machine makes the test slower but can neither fail it
+// nor let a long pause through; only a machine busy in every try fails it, for want of a verdict.
+std::optional<bool> RealDisplayTest::SplashGoneByTheProbe(QString* seen) {
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
+  constexpr milliseconds kProbe{2150};
+  // What "at once" allows: the gap between two looks, an answer, the probe's waking.
+  constexpr milliseconds kPrompt{50};
+  constexpr int kAnswers = 3;
+  const auto answers_at_once = [&](WindowId window) {
+    for (int i = 0; i < kAnswers; ++i) {
+      if (!x_.Pinged(window, static_cast<int>(kPrompt.count()))) return false;
+    }
+    return true;
+  };
+
+  // The first look that finds the splash, and the last one that did not.
+  WindowId splash = 0;
+  Clock::time_point not_yet = Clock::now();
+  const Clock::time_point give_up = not_yet + milliseconds(kTimeoutMs);
+  while (splash == 0 && ProgramRunning() && Clock::now() < give_up) {
+    const Clock::time_point looked = Clock::now();
+    const auto windows = x_.ViewableWindowsOf(program_.processId());
+    if (!windows.isEmpty()) {
+      splash = windows.first();
+    } else {
+      not_yet = looked;
+      program_.waitForReadyRead(1);
+    }
+  }
+  if (splash == 0) {
+    *seen = "no splash appeared: " + ProgramOutput();
+    return false;
+  }
+  // Answers come from the program's event loop, after the splash's exposure, which begins its
+  // pause: once they are in, the pause has begun.
+  const bool answered = answers_at_once(splash);
+  const Clock::time_point began = Clock::now();
+  if (!answered) {
+    *seen = "the program answered late at the splash's first sight";
+    return std::nullopt;
+  }
+  if (began - not_yet > 2 * kPrompt) {
+    *seen = QString("the splash was seen %1 ms late")
+                .arg(std::chrono::duration_cast<milliseconds>(began - not_yet).count());
+    return std::nullopt;
+  }
+  std::this_thread::sleep_until(began + kProbe);
+  const bool splash_up = x_.Viewable(splash);
+  if (Clock::now() - (began + kProbe) > kPrompt) {
+    *seen = "the probe woke late";
+    return std::nullopt;
+  }
+  if (!splash_up) return true;
+  // Still up: a pause too long, or a program too busy to end it yet. Answers at once say that it
+  // is waiting, with the splash still up once they are in.
+  if (!answers_at_once(splash)) {
+    *seen = "the program answered late after the probe";
+    return std::nullopt;
+  }
+  *seen = QString("the splash still stood %1 ms after it came on screen, with the program idle")
+              .arg(std::chrono::duration_cast<milliseconds>(Clock::now() - not_yet).count());
+  return x_.Viewable(splash) ? std::optional<bool>(false) : std::nullopt;
+}
+
+void RealDisplayTest::splashStandsNoLongerThanItsPause() {
+  constexpr int kTries = 12;
+  QStringList tries;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    if (attempt > 0) {
+      QVERIFY2(CloseProgram(), "the program did not end between tries");
+      QVERIFY2(StartProgram(), qPrintable(program_.errorString()));
+    }
+    QString seen;
+    const std::optional<bool> gone = SplashGoneByTheProbe(&seen);
+    if (gone) {
+      QVERIFY2(*gone, qPrintable(seen));
+      qInfo("a verdict at try %d", attempt + 1);
+      return;
+    }
+    qInfo("try %d gave no verdict: %s", attempt + 1, qPrintable(seen));
+    tries.append(seen);
+  }
+  QFAIL(qPrintable(QString("no try gave a verdict: ") + tries.join("; ")));
 }
 
 void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay_data() {
@@ -461,22 +708,18 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
   QFETCH(QStringList, keys);
   QFETCH(QStringList, displays);
   QVERIFY2(WaitForWindow(kMainTitle) != 0, qPrintable("no main window: " + ProgramOutput()));
-  const auto frame = MainFrame();
+  const auto frame = WaitForShowingWindow(kMainTitle);
   QVERIFY2(frame, "the main window is not on the accessibility bus");
-  std::optional<QString> shown;
-  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
-           qPrintable("display at start: " + shown.value_or("(none)")));
-
+  QString shown;
+  QVERIFY2(DisplayShows(*frame, "0.", &shown), qPrintable("display at start: " + shown));
   for (int i = 0; i < keys.size(); ++i) {
-    std::optional<AccessibleNode> key;
-    QVERIFY2(WaitUntil([&] { return (key = Button(*frame, keys[i])).has_value(); }),
-             qPrintable("no key named " + keys[i]));
-    const QPoint centre = atspi_.Extents(*key).center();
-    QVERIFY(Xdotool(
-        {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"}));
-    QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == displays[i]; }),
-             qPrintable(QString("after %1 the display shows %2, not %3")
-                            .arg(keys[i], shown.value_or("(none)"), displays[i])));
+    const auto key = Button(*frame, keys[i]);
+    QVERIFY2(key, qPrintable("no key named " + keys[i]));
+    QVERIFY(Click(*key));
+    QVERIFY2(
+        DisplayShows(*frame, displays[i], &shown),
+        qPrintable(
+            QString("after %1 the display shows %2, not %3").arg(keys[i], shown, displays[i])));
   }
 }
 
@@ -495,6 +738,66 @@ void RealDisplayTest::splashHasNoCaptionAndNoIcon() {
   QVERIFY(x_.IconSizes(main).contains(QSize(32, 32)));
 }
 
+// The splash draws its own frame, and asks the window manager for none of its own through the
+// Motif hints, which every X11 window manager reads, whether or not it knows a splash window.
+void RealDisplayTest::splashAsksForNoDecorations() {
+  constexpr unsigned long kDecorationsGiven = 1ul << 1;
+  constexpr int kDecorations = 2;
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
+  const QList<unsigned long> hints = x_.MotifHints(splash);
+  QVERIFY2(hints.size() == 5, qPrintable(QString("%1 Motif hints").arg(hints.size())));
+  QVERIFY2(hints[0] & kDecorationsGiven, "the Motif hints give no decorations");
+  QCOMPARE(hints[kDecorations], 0ul);
+  // The main window has a title bar: it asks for no such thing.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const QList<unsigned long> main_hints = x_.MotifHints(main);
+  QVERIFY(main_hints.size() != 5 || !(main_hints[0] & kDecorationsGiven) ||
+          main_hints[kDecorations] != 0);
+}
+
+// The window manager is asked, as a pager or a user's command asks it, to maximise a window of a
+// fixed size: the window stays as it was, in size, place and state.
+void RealDisplayTest::maximiseRequestIsRefused_data() {
+  QTest::addColumn<QString>("title");
+  QTest::newRow("main window") << QString(kMainTitle);
+  QTest::newRow("About window") << QString(kAboutTitle);
+}
+
+void RealDisplayTest::maximiseRequestIsRefused() {
+  QFETCH(QString, title);
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const WindowId window = title == kAboutTitle ? OpenSettledAbout(main) : main;
+  QVERIFY2(window != 0, "Ctrl+A opened no About window with a frame");
+  QVERIFY(WaitUntil([&] { return x_.FrameExtents(window).has_value(); }));
+  const QRect before = SettledOuterRect(window);
+  const QStringList state_before = x_.WindowState(window);
+
+  constexpr char kVert[] = "_NET_WM_STATE_MAXIMIZED_VERT";
+  constexpr char kHorz[] = "_NET_WM_STATE_MAXIMIZED_HORZ";
+  constexpr char kMarker[] = "_NET_WM_STATE_ABOVE";
+  x_.RequestState(window, true, kVert, kHorz);
+  // The window manager answers requests in order: once a harmless state asked after the maximise
+  // shows, the maximise has been dealt with.
+  x_.RequestState(window, true, kMarker);
+  QVERIFY2(WaitUntil([&] { return x_.WindowState(window).contains(kMarker); }),
+           "the window manager took no request");
+  x_.RequestState(window, false, kMarker);
+  QStringList state;
+  QRect outer;
+  const bool kept = WaitUntil([&] {
+    state = x_.WindowState(window);
+    outer = SettledOuterRect(window);
+    return outer == before && !state.contains(kVert) && !state.contains(kHorz) &&
+           !state.contains(kMarker);
+  });
+  QVERIFY2(kept, qPrintable(QString("%1 with state %2; before %3 with state %4")
+                                .arg(Describe(outer), state.join(' '), Describe(before),
+                                     state_before.join(' '))));
+}
+
 void RealDisplayTest::aboutOpensCentredWithoutTaskbarEntry() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
@@ -510,16 +813,8 @@ void RealDisplayTest::aboutOpensCentredWithoutTaskbarEntry() {
   // manager to have told its frame, and for the place to settle.
   QVERIFY2(WaitUntil([&] { return x_.FrameExtents(about).has_value(); }),
            "the window manager gave the About window no frame extents");
-  QRect outer;
-  QVERIFY(WaitUntil([&] {
-    const QRect before = OuterRect(about);
-    QTest::qWait(200);
-    outer = OuterRect(about);
-    return outer == before;
-  }));
-  bool centred = false;
-  const QString where = MarginsOnScreen(outer, &centred);
-  QVERIFY2(centred, qPrintable(where));
+  QString where;
+  QVERIFY2(Centred(SettledOuterRect(about), &where), qPrintable(where));
   // Centred from the first moment it was seen on screen: it did not jump there.
   QVERIFY2(first_client == x_.ClientRect(about),
            qPrintable("first seen at " + Describe(first_client) + ", then " + where));
@@ -529,8 +824,7 @@ void RealDisplayTest::aboutOpensCentredWithoutTaskbarEntry() {
 void RealDisplayTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
-  QVERIFY(PressKeys(main, "ctrl+a"));
-  const WindowId about = WaitForWindow(kAboutTitle);
+  const WindowId about = OpenAbout(main);
   QVERIFY2(about != 0, "Ctrl+A opened no About window");
   const QRect centred = SettledClientRect(about);
 
@@ -568,11 +862,10 @@ void RealDisplayTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
 void RealDisplayTest::aboutTakesTheKeyboardWithoutWindowManager() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
-  const auto frame = MainFrame();
+  const auto frame = WaitForShowingWindow(kMainTitle);
   QVERIFY2(frame, "the main window is not on the accessibility bus");
-  std::optional<QString> shown;
-  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
-           qPrintable("display at start: " + shown.value_or("(none)")));
+  QString shown;
+  QVERIFY2(DisplayShows(*frame, "0.", &shown), qPrintable("display at start: " + shown));
 
   for (const QString key : {"Return", "Escape"}) {
     // The calculator has the keyboard focus, as a user's click would give it.
@@ -583,9 +876,8 @@ void RealDisplayTest::aboutTakesTheKeyboardWithoutWindowManager() {
     const WindowId about = FirstSight(kAboutTitle, &client, &about_frame);
     QVERIFY2(about != 0, "Ctrl+A opened no About window");
     // No frame: its client area is the centred outer rectangle.
-    bool centred = false;
-    const QString where = MarginsOnScreen(client, &centred);
-    QVERIFY2(centred, qPrintable(where));
+    QString where;
+    QVERIFY2(Centred(client, &where), qPrintable(where));
     // It takes the focus once it is mapped, which may be after it is first seen.
     QVERIFY2(
         WaitUntil([&] { return x_.HasInputFocus(about) || !ProgramRunning(); }) && ProgramRunning(),
@@ -603,8 +895,7 @@ void RealDisplayTest::aboutTakesTheKeyboardWithoutWindowManager() {
 void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
-  QVERIFY(PressKeys(main, "ctrl+a"));
-  const WindowId about = WaitForWindow(kAboutTitle);
+  const WindowId about = OpenAbout(main);
   QVERIFY2(about != 0, "Ctrl+A opened no About window");
 
   QVERIFY(PressKeys(main, "ctrl+x"));
@@ -616,18 +907,11 @@ void RealDisplayTest::exitWithAboutOpenEndsWhenAboutCloses() {
   QVERIFY(x_.Viewable(about));
 
   // Closed by a real click on its OK button, the last window takes the program with it.
-  std::optional<AccessibleNode> ok;
-  QVERIFY2(WaitUntil([&] {
-             const auto window = atspi_.Find([&](const AccessibleNode& node) {
-               return atspi_.Name(node) == kAboutTitle && atspi_.RoleName(node) != "application";
-             });
-             if (window) ok = Button(*window, "Ok");
-             return ok.has_value();
-           }),
-           "the About window's OK button is not on the accessibility bus");
-  const QPoint centre = atspi_.Extents(*ok).center();
-  QVERIFY(Xdotool(
-      {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"}));
+  const auto about_on_bus = WaitForShowingWindow(kAboutTitle);
+  QVERIFY2(about_on_bus, "the About window is not on the accessibility bus");
+  const auto ok = Button(*about_on_bus, "Ok");
+  QVERIFY2(ok, "the About window's OK button is not on the accessibility bus");
+  QVERIFY(Click(*ok));
   QVERIFY2(WaitUntil([&] { return !ProgramRunning(); }),
            "the program went on running after its last window closed");
   QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
@@ -652,7 +936,7 @@ void RealDisplayTest::sessionSplashGivesWayToMainWindow() {
   const QImage splash_picture =
       QImage(QStringLiteral(QUIVOLEX_SPLASH_BITMAP)).convertToFormat(QImage::Format_RGB32);
   QImage readout_colour(300, 12, QImage::Format_RGB32);
-  readout_colour.fill(QColor(192, 255, 255));
+  readout_colour.fill(kReadoutColour);
   QImage screen;
   QVERIFY2(WaitUntil([&] {
              screen = WestonScreenshot();
@@ -698,15 +982,14 @@ void RealDisplayTest::sessionKeysComputeOnTheDisplay() {
   QFETCH(QStringList, displays);
   const auto frame = WaitForShowingWindow(kMainTitle);
   QVERIFY2(frame, qPrintable("no main window: " + ProgramOutput()));
-  std::optional<QString> shown;
-  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
-           qPrintable("display at start: " + shown.value_or("(none)")));
-
+  QString shown;
+  QVERIFY2(DisplayShows(*frame, "0.", &shown), qPrintable("display at start: " + shown));
   for (int i = 0; i < keys.size(); ++i) {
     QVERIFY2(Press(*frame, "push button", keys[i]), qPrintable("no key to press named " + keys[i]));
-    QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == displays[i]; }),
-             qPrintable(QString("after %1 the display shows %2, not %3")
-                            .arg(keys[i], shown.value_or("(none)"), displays[i])));
+    QVERIFY2(
+        DisplayShows(*frame, displays[i], &shown),
+        qPrintable(
+            QString("after %1 the display shows %2, not %3").arg(keys[i], shown, displays[i])));
   }
   QCOMPARE(ProgramOutput(), QString());
 }
@@ -762,9 +1045,8 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
   // a late request to grow is given half a second more.
   QVERIFY2(WaitUntil([&] {
              const QString log = ProgramOutput();
-             const qsizetype main_toplevel =
-                 log.indexOf("get_toplevel", log.indexOf("get_toplevel") + 1);
-             return main_toplevel >= 0 && log.indexOf(".commit()", main_toplevel) >= 0;
+             const auto main_toplevel = MainToplevelInLog(log);
+             return main_toplevel && log.indexOf(".commit()", main_toplevel->made_at) >= 0;
            }),
            "the log shows no two windows set up");
   QTest::qWait(500);
@@ -798,6 +1080,92 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
   QVERIFY2(growing.isEmpty(), qPrintable(growing.join('\n')));
 }
 
+// Weston's desktop shell maximises the active window on Super+Shift+M. It tells the program with a
+// configure event that gives the maximised size; the program keeps its own size, leaves the
+// maximised state, and the compositor's screen shows the window where it stood.
+void RealDisplayTest::sessionMaximiseShortcutIsRefused() {
+  QVERIFY2(qEnvironmentVariable("WAYLAND_DEBUG") == "client",
+           "WAYLAND_DEBUG=client must log the program's requests");
+  const QString host_display = qEnvironmentVariable("WESTON_HOST_DISPLAY");
+  QVERIFY2(!host_display.isEmpty(), "run under tools/with-weston.sh --on-x11");
+  QVERIFY2(WaitForShowingWindow(kMainTitle), qPrintable("no main window: " + ProgramOutput()));
+  std::optional<LoggedToplevel> main;
+  QVERIFY2(WaitUntil([&] {
+             const QString log = ProgramOutput();
+             main = MainToplevelInLog(log);
+             return main && log.indexOf(".commit()", main->made_at) >= 0;
+           }),
+           "the log shows no main window set up");
+  // The window's size as the program gives it: "-> xdg_surface@30.set_window_geometry(0, 0, 436,
+  // 262)"; the compositor's configure events: "xdg_toplevel@31.configure(800, 568, array[8])",
+  // with 0, 0 where it leaves the size to the program.
+  const QRegularExpression geometry("-> " + QRegularExpression::escape(main->surface) +
+                                    R"(\.set_window_geometry\((.*)\))");
+  const QRegularExpression sized_configure(QRegularExpression::escape(main->toplevel) +
+                                           R"(\.configure\(([1-9]\d*, \d+), )");
+  const QString size = geometry.match(ProgramOutput(), main->made_at).captured(1);
+  QVERIFY2(!size.isEmpty(), "the main window gave no size");
+  QImage screen;
+  QVERIFY2(WaitUntil([&] { return !(screen = WestonScreenshot()).isNull(); }),
+           "no screenshot (run under tools/with-weston.sh --screenshots)");
+  const QRect readout = ColourBox(screen, kReadoutColour);
+  QVERIFY2(!readout.isEmpty(), "the screen shows no display");
+
+  // The compositor's window on the X server takes the keyboard; Weston hands the keys to its
+  // active window, the main window, unless they are its own shortcut.
+  QProcess xdotool;
+  QProcessEnvironment on_host = QProcessEnvironment::systemEnvironment();
+  on_host.insert("DISPLAY", host_display);
+  xdotool.setProcessEnvironment(on_host);
+  const auto run_xdotool = [&](const QStringList& arguments) {
+    xdotool.start("xdotool", arguments);
+    return xdotool.waitForFinished(kTimeoutMs) && xdotool.exitCode() == 0;
+  };
+  QVERIFY2(run_xdotool({"search", "--sync", "--limit", "1", "--class", "weston"}),
+           "no window of the compositor on the X server");
+  const QString compositor = QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
+  QVERIFY(run_xdotool({"windowfocus", "--sync", compositor}));
+  const QRegularExpression keyboard_enters(R"(wl_keyboard@\d+\.enter\(\d+, )" +
+                                           QRegularExpression::escape(main->wl_surface) + ",");
+  QVERIFY2(
+      WaitUntil([&] { return keyboard_enters.match(ProgramOutput(), main->made_at).hasMatch(); }),
+      "the main window never got the keyboard");
+  // A key lost on a busy machine is pressed again until the compositor has acted on one.
+  qsizetype asked_at = -1;
+  QVERIFY2(WaitUntil([&] {
+             const QRegularExpressionMatch asked =
+                 sized_configure.match(ProgramOutput(), main->made_at);
+             asked_at = asked.hasMatch() ? asked.capturedStart() : -1;
+             if (asked_at < 0) {
+               run_xdotool({"key", "--clearmodifiers", "super+shift+m"});
+               QTest::qWait(2000);
+             }
+             return asked_at >= 0;
+           }),
+           "the compositor never asked the main window to maximise");
+  // The program answers every configure event with the size it keeps, and asks to leave the
+  // maximised state, which is how a Wayland client refuses it; the window stays where it stood.
+  QVERIFY2(WaitUntil([&] {
+             return ProgramOutput().indexOf("-> " + main->toplevel + ".unset_maximized()",
+                                            asked_at) >= 0;
+           }),
+           "the program did not refuse the maximised state");
+  QVERIFY2(WaitUntil([&] {
+             screen = WestonScreenshot();
+             return geometry.match(ProgramOutput(), asked_at).hasMatch() &&
+                    ColourBox(screen, kReadoutColour) == readout;
+           }),
+           qPrintable("the display went from " + Describe(readout) + " to " +
+                      Describe(ColourBox(screen, kReadoutColour))));
+  QTest::qWait(500);
+  QStringList sizes;
+  for (auto given = geometry.globalMatch(ProgramOutput(), main->made_at); given.hasNext();) {
+    sizes.append(given.next().captured(1));
+  }
+  QCOMPARE(sizes.filter(QRegularExpression("^" + QRegularExpression::escape(size) + "$")), sizes);
+  QCOMPARE(ColourBox(WestonScreenshot(), kReadoutColour), readout);
+}
+
 void RealDisplayTest::sessionWithXWaylandRunsTheProgramOnX11() {
   QVERIFY2(x_.IsConnected(), "the session offers no XWayland display");
   // The main window is one of the program's own X windows, fixed in size.
@@ -807,14 +1175,6 @@ void RealDisplayTest::sessionWithXWaylandRunsTheProgramOnX11() {
   QCOMPARE(x_.MinimumSize(main), size);
   QCOMPARE(x_.MaximumSize(main), size);
   QCOMPARE(ProgramOutput(), QString());
-}
-
-WindowId RealDisplayTest::OpenSettledAbout(WindowId main) {
-  if (!PressKeys(main, "ctrl+a")) return 0;
-  const WindowId about = WaitForWindow(kAboutTitle);
-  if (about == 0 || !WaitUntil([&] { return x_.FrameExtents(about).has_value(); })) return 0;
-  SettledClientRect(about);
-  return about;
 }
 
 QStringList RealDisplayTest::ControlsOutside(const AccessibleNode& window, const QRect& client,
@@ -864,32 +1224,14 @@ void RealDisplayTest::scaledWindowsKeepTheirPlaces() {
   // The main window's client area under the menu bar, whose height is the font's.
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
-  const QRect main_client = Scaled(kMainClient, factor);
-  const int main_bottom = qRound((kMainClient.y() + kMainClient.height()) * factor);
-  QVERIFY2(WaitUntil([&] {
-             const QRect window = x_.ClientRect(main);
-             return window.left() == main_client.left() && window.width() == main_client.width() &&
-                    window.y() + window.height() == main_bottom && window.top() < main_client.top();
-           }),
-           qPrintable(QString("main window %1: not %2 wide at x = %3 with its bottom at %4")
-                          .arg(Describe(x_.ClientRect(main)))
-                          .arg(main_client.width())
-                          .arg(main_client.left())
-                          .arg(main_bottom)));
+  QString where;
+  QVERIFY2(MainWindowStandsAt(main, Scaled(kMainClient, factor), &where), qPrintable(where));
 
   // The About window, its frame included, in the middle of the screen.
   const WindowId about = OpenSettledAbout(main);
   QVERIFY2(about != 0, "Ctrl+A opened no About window with a frame");
   QCOMPARE(x_.ClientRect(about).size(), Scaled(QRect(QPoint(), kAboutClient), factor).size());
-  const QRect outer = OuterRect(about);
-  const QSize screen = x_.ScreenSize();
-  const int left = outer.left(), right = screen.width() - (outer.x() + outer.width());
-  const int top = outer.top(), bottom = screen.height() - (outer.y() + outer.height());
-  QVERIFY2(qAbs(left - right) <= 1 && qAbs(top - bottom) <= 1,
-           qPrintable(QString("About outer %1 on %2x%3")
-                          .arg(Describe(outer))
-                          .arg(screen.width())
-                          .arg(screen.height())));
+  QVERIFY2(Centred(OuterRect(about), &where), qPrintable("About " + where));
 }
 
 void RealDisplayTest::scaledControlsStayInsideTheirWindows() {
@@ -897,12 +1239,10 @@ void RealDisplayTest::scaledControlsStayInsideTheirWindows() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
   const QRect main_client = SettledClientRect(main);
-  const auto frame = MainFrame();
+  const auto frame = WaitForShowingWindow(kMainTitle);
   QVERIFY2(frame, "the main window is not on the accessibility bus");
-  QVERIFY2(WaitUntil([&] { return Button(*frame, "Zero").has_value(); }),
-           "the keys are not on the accessibility bus");
-  const auto readout = atspi_.FindBelow(
-      *frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
+  QVERIFY2(Button(*frame, "Zero"), "the keys are not on the accessibility bus");
+  const auto readout = DisplayOnBus(*frame);
   QVERIFY2(readout && atspi_.RoleName(*readout) == "status bar", "no display on the bus");
   int checked = 0;
   const QStringList main_outside = ControlsOutside(*frame, main_client, checked);
@@ -914,13 +1254,8 @@ void RealDisplayTest::scaledControlsStayInsideTheirWindows() {
   const WindowId about = OpenSettledAbout(main);
   QVERIFY2(about != 0, "Ctrl+A opened no About window with a frame");
   const QRect about_client = x_.ClientRect(about);
-  std::optional<AccessibleNode> about_frame;
-  QVERIFY(WaitUntil([&] {
-    about_frame = atspi_.Find([&](const AccessibleNode& node) {
-      return atspi_.Name(node) == kAboutTitle && atspi_.RoleName(node) != "application";
-    });
-    return about_frame && Button(*about_frame, "Ok");
-  }));
+  const auto about_frame = WaitForShowingWindow(kAboutTitle);
+  QVERIFY(about_frame && Button(*about_frame, "Ok"));
   const QStringList about_outside = ControlsOutside(*about_frame, about_client, checked);
   // Nine labels and the OK button.
   QCOMPARE(checked, 10);
@@ -930,24 +1265,13 @@ void RealDisplayTest::scaledControlsStayInsideTheirWindows() {
 }
 
 // Ctrl+C, then Copy on the display's context menu, each read back by another program from the
-// clipboard, which the calculator keeps serving while it runs.
+// clipboard, which the calculator keeps serving while it runs. The first number is wider than the
+// display, which shows only its newest digits: the whole number is copied.
 void RealDisplayTest::copyGivesOtherProgramsTheDisplayedNumber() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
-  const auto frame = MainFrame();
+  const auto frame = WaitForShowingWindow(kMainTitle);
   QVERIFY2(frame, "the main window is not on the accessibility bus");
-  const auto click_at = [&](const QPoint& point, const QString& button) {
-    return Xdotool(
-        {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", button});
-  };
-  const auto click_keys = [&](const QStringList& names, const QString& display) {
-    for (const QString& name : names) {
-      std::optional<AccessibleNode> key;
-      if (!WaitUntil([&] { return (key = Button(*frame, name)).has_value(); })) return false;
-      if (!click_at(atspi_.Extents(*key).center(), "1")) return false;
-    }
-    return WaitUntil([&] { return DisplayText(*frame) == display; });
-  };
   QString pasted;
   const auto clipboard_holds = [&](const QString& text) {
     return WaitUntil([&] {
@@ -959,15 +1283,17 @@ void RealDisplayTest::copyGivesOtherProgramsTheDisplayedNumber() {
     });
   };
 
-  QVERIFY2(click_keys({"One", "Two"}, "12."), "clicks on 1 and 2 did not show 12.");
+  const QString forty_ones(40, QLatin1Char('1'));
+  QVERIFY2(ClickKeys(*frame, QStringList(40, "One"), forty_ones + "."),
+           "forty clicks on 1 did not show forty ones");
   QVERIFY(PressKeys(main, "ctrl+c"));
-  QVERIFY2(clipboard_holds("12"), qPrintable("after Ctrl+C the clipboard holds " + pasted));
+  QVERIFY2(clipboard_holds(forty_ones), qPrintable("after Ctrl+C the clipboard holds " + pasted));
 
-  QVERIFY2(click_keys({"Plus", "Three", "Equals"}, "15"), "12 + 3 = did not show 15");
-  const auto readout = atspi_.FindBelow(
-      *frame, [&](const AccessibleNode& node) { return atspi_.Description(node) == "Display"; });
+  QVERIFY2(ClickKeys(*frame, {"Clear", "One", "Two", "Plus", "Three", "Equals"}, "15"),
+           "12 + 3 = did not show 15");
+  const auto readout = DisplayOnBus(*frame);
   QVERIFY(readout);
-  QVERIFY(click_at(atspi_.Extents(*readout).center(), "3"));
+  QVERIFY(Click(*readout, "3"));
   // The menu, a window of its own, holds Copy alone: its middle is the item.
   WindowId menu = 0;
   QVERIFY2(WaitUntil([&] {
@@ -977,7 +1303,7 @@ void RealDisplayTest::copyGivesOtherProgramsTheDisplayedNumber() {
              return menu != 0;
            }),
            "a right click on the display opened no menu");
-  QVERIFY(click_at(x_.ClientRect(menu).center(), "1"));
+  QVERIFY(ClickAt(x_.ClientRect(menu).center()));
   QVERIFY2(clipboard_holds("15"), qPrintable("after Copy the clipboard holds " + pasted));
   QVERIFY(ProgramRunning());
 }

@@ -46,6 +46,9 @@ class X11Probe {
   std::optional<QMargins> FrameExtents(WindowId window);
   // The atom names in _NET_WM_STATE, e.g. "_NET_WM_STATE_SKIP_TASKBAR".
   QStringList WindowState(WindowId window);
+  // The 32-bit items of _MOTIF_WM_HINTS (flags, functions, decorations, input mode, status); none
+  // when the window does not have it.
+  QList<unsigned long> MotifHints(WindowId window);
   // The minimum and maximum sizes of WM_NORMAL_HINTS; empty sizes where a hint is not set.
   QSize MinimumSize(WindowId window);
   QSize MaximumSize(WindowId window);
@@ -53,6 +56,13 @@ class X11Probe {
   // WM_DELETE_WINDOW client message. False when the window does not take that message (its
   // WM_PROTOCOLS does not name it) or is gone.
   bool RequestClose(WindowId window);
+  // Asks the window manager to add states to the window's _NET_WM_STATE, or to remove them, as a
+  // pager or a user's command does: a client message to the root window, with one state or two
+  // (e.g. "_NET_WM_STATE_MAXIMIZED_VERT" and "_NET_WM_STATE_MAXIMIZED_HORZ").
+  void RequestState(WindowId window, bool add, const char* first, const char* second = nullptr);
+  // Sends the window's client a _NET_WM_PING and waits up to `within_ms` for its answer, which a
+  // client gives from its event loop; false when none came in time.
+  bool Pinged(WindowId window, int within_ms);
   // _NET_ACTIVE_WINDOW of the root window.
   WindowId ActiveWindow();
   // Whether the X server's keyboard focus is on the window or on a window inside it.
@@ -65,6 +75,7 @@ class X11Probe {
 
  private:
   void* display_ = nullptr;
+  unsigned long pings_ = 0;
 };
 
 }  // namespace quivolex

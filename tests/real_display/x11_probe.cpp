@@ -8,6 +8,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <poll.h>
+
+#include <QElapsedTimer>
+#include <initializer_list>
 #include <vector>
 
 namespace quivolex {
@@ -36,6 +40,25 @@ std::vector<unsigned long> CardinalProperty(Display* display, Window window, con
     XFree(data);
   }
   return items;
+}
+
+// A client message about `window` of this type, with up to five 32-bit items.
+XEvent ClientMessageAbout(Window window, Atom type, std::initializer_list<long> items) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = type;
+  event.xclient.format = 32;
+  int i = 0;
+  for (const long item : items) event.xclient.data.l[i++] = item;
+  return event;
+}
+
+std::optional<XSizeHints> NormalHints(Display* display, Window window) {
+  XSizeHints hints{};
+  long supplied = 0;
+  if (!XGetWMNormalHints(display, window, &hints, &supplied)) return std::nullopt;
+  return hints;
 }
 
 void CollectWindows(Display* display, Window window, unsigned long pid, QList<WindowId>& found) {
@@ -176,22 +199,21 @@ QStringList X11Probe::WindowState(WindowId window) {
   return names;
 }
 
+QList<unsigned long> X11Probe::MotifHints(WindowId window) {
+  Display* display = Dpy(display_);
+  const auto hints = CardinalProperty(display, window, "_MOTIF_WM_HINTS",
+                                      XInternAtom(display, "_MOTIF_WM_HINTS", False));
+  return QList<unsigned long>(hints.begin(), hints.end());
+}
+
 QSize X11Probe::MinimumSize(WindowId window) {
-  XSizeHints hints{};
-  long supplied = 0;
-  if (!XGetWMNormalHints(Dpy(display_), window, &hints, &supplied) || !(hints.flags & PMinSize)) {
-    return {};
-  }
-  return QSize(hints.min_width, hints.min_height);
+  const auto hints = NormalHints(Dpy(display_), window);
+  return hints && (hints->flags & PMinSize) ? QSize(hints->min_width, hints->min_height) : QSize();
 }
 
 QSize X11Probe::MaximumSize(WindowId window) {
-  XSizeHints hints{};
-  long supplied = 0;
-  if (!XGetWMNormalHints(Dpy(display_), window, &hints, &supplied) || !(hints.flags & PMaxSize)) {
-    return {};
-  }
-  return QSize(hints.max_width, hints.max_height);
+  const auto hints = NormalHints(Dpy(display_), window);
+  return hints && (hints->flags & PMaxSize) ? QSize(hints->max_width, hints->max_height) : QSize();
 }
 
 bool X11Probe::RequestClose(WindowId window) {
@@ -206,16 +228,58 @@ bool X11Probe::RequestClose(WindowId window) {
     XFree(taken);
   }
   if (!takes_delete) return false;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = protocols;
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(delete_window);
-  event.xclient.data.l[1] = CurrentTime;
+  XEvent event =
+      ClientMessageAbout(window, protocols, {static_cast<long>(delete_window), CurrentTime});
   const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
   XFlush(display);
   return sent;
+}
+
+void X11Probe::RequestState(WindowId window, bool add, const char* first, const char* second) {
+  Display* display = Dpy(display_);
+  constexpr long kRemove = 0, kAdd = 1;
+  constexpr long kFromUser = 2;
+  XEvent event = ClientMessageAbout(
+      window, XInternAtom(display, "_NET_WM_STATE", False),
+      {add ? kAdd : kRemove, static_cast<long>(XInternAtom(display, first, False)),
+       second ? static_cast<long>(XInternAtom(display, second, False)) : 0, kFromUser});
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XFlush(display);
+}
+
+bool X11Probe::Pinged(WindowId window, int within_ms) {
+  Display* display = Dpy(display_);
+  const Window root = DefaultRootWindow(display);
+  const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+  // The client answers by sending the message back to the root window, to those who watch the
+  // root's structure (Qt's choice) or redirect its children's (a window manager); only this
+  // probe's own numbering tells its answers from those a window manager awaits.
+  XSelectInput(display, root, StructureNotifyMask);
+  const long number = static_cast<long>(0x51000000UL + ++pings_);
+  XEvent event = ClientMessageAbout(window, protocols,
+                                    {static_cast<long>(ping), number, static_cast<long>(window)});
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+  QElapsedTimer waited;
+  waited.start();
+  bool answered = false;
+  while (!answered && waited.elapsed() <= within_ms) {
+    // Everything the root window reports goes, so that nothing piles up.
+    while (XCheckWindowEvent(display, root, StructureNotifyMask, &event)) continue;
+    while (!answered && XCheckTypedWindowEvent(display, root, ClientMessage, &event)) {
+      answered = event.xclient.message_type == protocols &&
+                 static_cast<Atom>(event.xclient.data.l[0]) == ping &&
+                 event.xclient.data.l[1] == number;
+    }
+    if (answered) break;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, 1);
+  }
+  XSelectInput(display, root, NoEventMask);
+  XSync(display, False);
+  return answered;
 }
 
 WindowId X11Probe::ActiveWindow() {
