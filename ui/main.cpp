@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "ui/platform/display_check.h"
-#include "ui/platform/fixed_size_keeper.h"
 #include "ui/fonts.h"
 #include "ui/platform/platform_choice.h"
 #include "ui/program_life.h"
@@ -31,8 +30,6 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
   quivolex::InstallFontSubstitutes();
   quivolex::InstallUserLanguage();
-  quivolex::FixedSizeKeeper fixed_size_keeper;
-  application.installEventFilter(&fixed_size_keeper);
 
   quivolex::ProgramLife life;
   life.Start();
