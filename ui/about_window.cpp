@@ -13,9 +13,9 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/platform/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
-#include "ui/pictures.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 

@@ -28,9 +28,9 @@
 #include "ui/about_window.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/platform/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
-#include "ui/pictures.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -290,8 +290,8 @@ void MainWindow::PlaceOnScreen(QMargins frame) {
   const QRect screen_area = screen()->geometry();
   const QPoint corner =
       screen_area.topLeft() + TwipsToPixels(kClientArea).topLeft() - QPoint(0, MenuBarHeight());
-  setGeometry(FitOnScreen(QRect(corner, size()).marginsAdded(frame), screen_area)
-                  .marginsRemoved(frame));
+  setGeometry(
+      FitOnScreen(QRect(corner, size()).marginsAdded(frame), screen_area).marginsRemoved(frame));
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {

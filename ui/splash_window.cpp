@@ -11,9 +11,9 @@
 #include <QWindow>
 
 #include "ui/controls.h"
+#include "ui/pictures.h"
 #include "ui/platform/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
-#include "ui/pictures.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 

@@ -10,9 +10,7 @@
 namespace quivolex {
 
 FixedSizeKeeper::FixedSizeKeeper(QWidget* window, Minimise minimise)
-    : QObject(window),
-      window_(window),
-      undone_(Qt::WindowMaximized | Qt::WindowFullScreen) {
+    : QObject(window), window_(window), undone_(Qt::WindowMaximized | Qt::WindowFullScreen) {
   if (minimise == kUndoMinimise) undone_ |= Qt::WindowMinimized;
   window->installEventFilter(this);
 }

@@ -52,16 +52,6 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-// Collects the reply of a request through `read`, which takes the error out-parameter. An error
-// (a window that no longer exists) is dropped here, so it never reaches Qt's error log.
-template <typename Read>
-bool Answered(Read read) {
-  xcb_generic_error_t* error = nullptr;
-  const bool answered = read(&error) != 0;
-  std::free(error);
-  return answered;
-}
-
 constexpr char kMotifHints[] = "_MOTIF_WM_HINTS";
 
 }  // namespace
@@ -69,7 +59,8 @@ constexpr char kMotifHints[] = "_MOTIF_WM_HINTS";
 // The window's side of the conversation with the window manager, over Qt's connection. The atoms
 // of the Extended Window Manager Hints and of the Motif hints are fetched in one batch when it is
 // made; every request then goes out without a round trip of its own, and only the questions that
-// need an answer wait for one.
+// need an answer wait for one. Those questions are checked requests, whose errors (a window that
+// no longer exists) their replies drop, outside Qt's event handling.
 class NativeWindow::X11 {
  public:
   // How the window manager tells the frame it puts around a window.
@@ -106,9 +97,7 @@ class NativeWindow::X11 {
     std::vector<xcb_atom_t> states;
     xcb_ewmh_get_atoms_reply_t told;
     const xcb_get_property_cookie_t cookie = xcb_ewmh_get_wm_state(&ewmh_, window);
-    if (Answered([&](xcb_generic_error_t** error) {
-          return xcb_ewmh_get_wm_state_reply(&ewmh_, cookie, &told, error);
-        })) {
+    if (xcb_ewmh_get_wm_state_reply(&ewmh_, cookie, &told, nullptr) != 0) {
       states.assign(told.atoms, told.atoms + told.atoms_len);
       xcb_ewmh_get_atoms_reply_wipe(&told);
     }
@@ -116,8 +105,7 @@ class NativeWindow::X11 {
          {ewmh_._NET_WM_STATE_SKIP_TASKBAR, ewmh_._NET_WM_STATE_SKIP_PAGER}) {
       if (std::find(states.begin(), states.end(), wanted) == states.end()) states.push_back(wanted);
     }
-    xcb_ewmh_set_wm_state(&ewmh_, window, static_cast<std::uint32_t>(states.size()),
-                          states.data());
+    xcb_ewmh_set_wm_state(&ewmh_, window, static_cast<std::uint32_t>(states.size()), states.data());
     xcb_flush(ewmh_.connection);
   }
 
@@ -133,8 +121,8 @@ class NativeWindow::X11 {
     // flags, functions, decorations, input mode, status: only the decorations are given, as none.
     constexpr std::uint32_t kDecorationsGiven = 1u << 1;
     const std::uint32_t hints[5] = {kDecorationsGiven, 0, 0, 0, 0};
-    xcb_change_property(ewmh_.connection, XCB_PROP_MODE_REPLACE, window, motif_hints_,
-                        motif_hints_, 32, 5, hints);
+    xcb_change_property(ewmh_.connection, XCB_PROP_MODE_REPLACE, window, motif_hints_, motif_hints_,
+                        32, 5, hints);
     xcb_flush(ewmh_.connection);
   }
 
@@ -146,27 +134,24 @@ class NativeWindow::X11 {
     const xcb_get_property_cookie_t root_check = xcb_ewmh_get_supporting_wm_check(&ewmh_, root);
     const xcb_get_property_cookie_t supported_cookie = xcb_ewmh_get_supported(&ewmh_, screen_);
     xcb_window_t check_window = XCB_WINDOW_NONE;
-    const bool named = Answered([&](xcb_generic_error_t** error) {
-      return xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, root_check, &check_window, error);
-    });
+    const bool named =
+        xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, root_check, &check_window, nullptr) != 0;
     xcb_ewmh_get_atoms_reply_t supported;
-    const bool listed = Answered([&](xcb_generic_error_t** error) {
-      return xcb_ewmh_get_supported_reply(&ewmh_, supported_cookie, &supported, error);
-    });
+    const bool listed =
+        xcb_ewmh_get_supported_reply(&ewmh_, supported_cookie, &supported, nullptr) != 0;
     bool on_request = false;
     if (listed) {
-      on_request = std::find(supported.atoms, supported.atoms + supported.atoms_len,
-                             ewmh_._NET_REQUEST_FRAME_EXTENTS) !=
-                   supported.atoms + supported.atoms_len;
+      on_request =
+          std::find(supported.atoms, supported.atoms + supported.atoms_len,
+                    ewmh_._NET_REQUEST_FRAME_EXTENTS) != supported.atoms + supported.atoms_len;
       xcb_ewmh_get_atoms_reply_wipe(&supported);
     }
     if (!named) return FrameTelling::kNoWindowManager;
     const xcb_get_property_cookie_t own_check =
         xcb_ewmh_get_supporting_wm_check(&ewmh_, check_window);
     xcb_window_t named_by_itself = XCB_WINDOW_NONE;
-    const bool confirmed = Answered([&](xcb_generic_error_t** error) {
-      return xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, own_check, &named_by_itself, error);
-    });
+    const bool confirmed =
+        xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, own_check, &named_by_itself, nullptr) != 0;
     if (!confirmed || named_by_itself != check_window) return FrameTelling::kNoWindowManager;
     return on_request ? FrameTelling::kOnRequest : FrameTelling::kOnlyOnceFramed;
   }
@@ -180,9 +165,7 @@ class NativeWindow::X11 {
   std::optional<QMargins> FrameExtents(xcb_window_t window) {
     const xcb_get_property_cookie_t cookie = xcb_ewmh_get_frame_extents(&ewmh_, window);
     xcb_ewmh_get_extents_reply_t extents;
-    if (!Answered([&](xcb_generic_error_t** error) {
-          return xcb_ewmh_get_frame_extents_reply(&ewmh_, cookie, &extents, error);
-        })) {
+    if (xcb_ewmh_get_frame_extents_reply(&ewmh_, cookie, &extents, nullptr) == 0) {
       return std::nullopt;
     }
     return QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
