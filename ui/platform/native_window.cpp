@@ -95,7 +95,7 @@ class NativeWindow::X11 {
   void KeepOffTaskbar(xcb_window_t window) {
     // Qt merges its own states into whatever the property holds when it maps the window.
     std::vector<xcb_atom_t> states;
-    xcb_ewmh_get_atoms_reply_t told;
+    xcb_ewmh_get_atoms_reply_t told{};
     const xcb_get_property_cookie_t cookie = xcb_ewmh_get_wm_state(&ewmh_, window);
     if (xcb_ewmh_get_wm_state_reply(&ewmh_, cookie, &told, nullptr) != 0) {
       states.assign(told.atoms, told.atoms + told.atoms_len);
@@ -136,7 +136,7 @@ class NativeWindow::X11 {
     xcb_window_t check_window = XCB_WINDOW_NONE;
     const bool named =
         xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, root_check, &check_window, nullptr) != 0;
-    xcb_ewmh_get_atoms_reply_t supported;
+    xcb_ewmh_get_atoms_reply_t supported{};
     const bool listed =
         xcb_ewmh_get_supported_reply(&ewmh_, supported_cookie, &supported, nullptr) != 0;
     bool on_request = false;
@@ -164,7 +164,7 @@ class NativeWindow::X11 {
   // The frame extents the window manager has set on `window`, in device pixels.
   std::optional<QMargins> FrameExtents(xcb_window_t window) {
     const xcb_get_property_cookie_t cookie = xcb_ewmh_get_frame_extents(&ewmh_, window);
-    xcb_ewmh_get_extents_reply_t extents;
+    xcb_ewmh_get_extents_reply_t extents{};
     if (xcb_ewmh_get_frame_extents_reply(&ewmh_, cookie, &extents, nullptr) == 0) {
       return std::nullopt;
     }
