@@ -13,7 +13,7 @@ set -euo pipefail
 
 build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libxcb1-dev libx11-dev qt6-l10n-tools qt6-tools-dev
+  qt6-base-dev libxcb1-dev libxcb-ewmh-dev libx11-dev qt6-l10n-tools qt6-tools-dev
   fonts-liberation qt6-translations-l10n qt6-wayland
 )
 bench_packages=(libbenchmark-dev)

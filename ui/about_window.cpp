@@ -13,8 +13,9 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
-#include "ui/platform/native_window.h"
 #include "ui/pictures.h"
+#include "ui/platform/fixed_size_keeper.h"
+#include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -112,7 +113,7 @@ QFont FontFor(LabelFont font) {
 
 }  // namespace
 
-AboutWindow::AboutWindow() {
+AboutWindow::AboutWindow() : native_(new NativeWindow(this)) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(tr("QUIVOLEX Calculator v1.3"));
   // A fixed dialog frame: title bar and close button, no minimise or maximise button.
@@ -124,6 +125,9 @@ AboutWindow::AboutWindow() {
   setWindowIcon(ProgramIcon());
   setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   setFont(MsSansSerifFont(8.25));
+  // The window has no minimise button, and without a taskbar entry a minimised About window
+  // could only come back through About: a window manager that minimises it anyway is undone.
+  new FixedSizeKeeper(this, FixedSizeKeeper::kUndoMinimise);
   BuildControls();
   WireEvents();
 }
@@ -173,11 +177,11 @@ void AboutWindow::WireEvents() {
 }
 
 void AboutWindow::ShowAbout() {
-  KeepOffTaskbar(this);
+  native_->KeepOffTaskbar();
   cmd_ok_->setFocus();
   awaiting_frame_ = true;
   opening_ = std::make_unique<QEventLoopLocker>();
-  WhenFrameKnown(this, kFrameWait, [this](QMargins frame) { OnFrameKnown(frame); });
+  native_->WhenFrameKnown(kFrameWait, [this](QMargins frame) { OnFrameKnown(frame); });
 }
 
 void AboutWindow::OnFrameKnown(QMargins frame) {
@@ -196,20 +200,6 @@ void AboutWindow::BringToFront() {
   show();
   raise();
   activateWindow();
-}
-
-void AboutWindow::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-    // Once the window state change has been handled.
-    QMetaObject::invokeMethod(this, &AboutWindow::OnMinimised, Qt::QueuedConnection);
-  }
-}
-
-void AboutWindow::OnMinimised() {
-  // The window has no minimise button, and without a taskbar entry a minimised About window
-  // could only come back through About: a window manager that minimises it anyway is undone.
-  if (isMinimized()) BringToFront();
 }
 
 void AboutWindow::CentreOnScreen(QMargins frame) {

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace quivolex {
 
+class NativeWindow;
+
 class AboutWindow : public QDialog {
   Q_OBJECT
 
@@ -33,17 +35,14 @@ class AboutWindow : public QDialog {
   // Brings the open window to the front where it stands, restoring it if it was minimised.
   void BringToFront();
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   void BuildControls();
   void WireEvents();
   void OnFrameKnown(QMargins frame);
   void CentreOnScreen(QMargins frame);
-  void OnMinimised();
   void OnOkClick();
 
+  NativeWindow* native_;
   QLabel* me_ = nullptr;
   QPushButton* cmd_ok_ = nullptr;
   bool awaiting_frame_ = false;

@@ -4,6 +4,7 @@
 
 #include "ui/controls.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -27,7 +28,10 @@ void ApplyFixedSingleBorder(QFrame* frame) {
 
 void SetArrayIndex(QObject* control, int index) { control->setProperty(kIndexProperty, index); }
 
-int ArrayIndex(const QObject* control) {
+int ArrayIndex(QObject* control) {
+  if (auto* key = qobject_cast<QAbstractButton*>(control); key != nullptr && key->group()) {
+    return key->group()->id(key);
+  }
   const QVariant index = control->property(kIndexProperty);
   return index.isValid() ? index.toInt() : -1;
 }
@@ -85,6 +89,7 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
   setWordWrap(false);
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
+  KeepIndent();
 }
 
 void DisplayLabel::SetDisplayText(const QString& text) {
@@ -100,18 +105,22 @@ void DisplayLabel::resizeEvent(QResizeEvent* event) {
 
 void DisplayLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange) ShowFittedText();
+  if (event->type() == QEvent::FontChange) {
+    KeepIndent();
+    ShowFittedText();
+  }
+}
+
+void DisplayLabel::KeepIndent() {
+  // Half an "x" of room between the border and the text.
+  setIndent(fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
 }
 
 void DisplayLabel::ShowFittedText() {
-  // QLabel keeps half an "x" between a framed label's border and its text; keep the same room on
-  // the left, so that an ellipsis never touches the border.
-  const QFontMetrics metrics = fontMetrics();
-  const int indent_width =
-      indent() >= 0 ? indent()
-                    : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0);
-  const int room = contentsRect().width() - 2 * margin() - 2 * indent_width;
-  setText(metrics.elidedText(display_text_, Qt::ElideLeft, std::max(room, 0)));
+  // The label keeps its indent at the right, where the text is aligned; the same room on the left
+  // keeps an ellipsis off the border.
+  const int room = contentsRect().width() - 2 * margin() - 2 * indent();
+  setText(fontMetrics().elidedText(display_text_, Qt::ElideLeft, std::max(room, 0)));
 }
 
 }  // namespace quivolex

@@ -4,8 +4,9 @@
 
 // The control kinds the windows are built from, as Qt's widgets make them: a keypad key that
 // Enter presses, a picture box, a straight line, and the calculator's one-line display.
-// Controls of the same role form a control array: they share one object name and each member
-// carries its index in the dynamic property "index".
+// Controls of the same role form a control array: they share one object name and each member has
+// an index. Keys of an array are the buttons of a QButtonGroup, whose ids are the indexes; other
+// members carry their index in the dynamic property "index".
 
 #ifndef QUIVOLEX_UI_CONTROLS_H_
 #define QUIVOLEX_UI_CONTROLS_H_
@@ -26,7 +27,7 @@ inline constexpr char kIndexProperty[] = "index";
 
 void SetArrayIndex(QObject* control, int index);
 // The member's index, or -1 for a control outside any array.
-int ArrayIndex(const QObject* control);
+int ArrayIndex(QObject* control);
 
 // A keypad key. Space presses it, as any push button; so does Enter, which a QPushButton outside
 // a dialog would otherwise ignore. It is never a default button.
@@ -68,6 +69,7 @@ class DisplayLabel : public QLabel {
   void changeEvent(QEvent* event) override;
 
  private:
+  void KeepIndent();
   void ShowFittedText();
 
   QString display_text_;

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "ui/fonts.h"
-#include "ui/platform/fixed_size_keeper.h"
 #include "ui/platform/platform_start.h"
 #include "ui/program_life.h"
 #include "ui/user_language.h"
@@ -26,8 +25,6 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
   quivolex::InstallFontSubstitutes();
   quivolex::InstallUserLanguage();
-  quivolex::FixedSizeKeeper fixed_size_keeper;
-  application.installEventFilter(&fixed_size_keeper);
 
   quivolex::ProgramLife life;
   life.Start();

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
@@ -17,6 +18,9 @@
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <chrono>
+#include <iterator>
 #include <string_view>
 
 #include "engine/calculator_engine.h"
@@ -24,8 +28,9 @@
 #include "ui/about_window.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
-#include "ui/platform/native_window.h"
 #include "ui/pictures.h"
+#include "ui/platform/fixed_size_keeper.h"
+#include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -36,6 +41,8 @@ constexpr TwipsRect kClientArea = {3060, 3150, 6450, 3150};
 constexpr TwipsRect kFrame1Place = {0, 0, 6450, 60};
 constexpr TwipsRect kReadoutPlace = {120, 150, 6195, 495};
 constexpr QColor kReadoutBackground(192, 255, 255);
+// How long the window waits for the window manager to tell its frame before it shows anyway.
+constexpr std::chrono::milliseconds kFrameWait{200};
 
 // What a key does, which decides the handler its click goes to.
 enum class KeyRole { kDigit, kOperator, kDecimal, kPercent, kCancel, kCancelEntry };
@@ -61,7 +68,7 @@ const char* KeyName(KeyRole role) {
 
 struct KeyEntry {
   KeyRole role;
-  int index;  // member index within the control array, -1 outside one
+  int index;  // member index within the control array (its id in the button group), else -1
   const char* caption;
   TwipsRect place;
   int focus_order;
@@ -117,7 +124,8 @@ std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().t
 MainWindow::MainWindow()
     : engine_(std::make_unique<CalculatorEngine>(
           [this](const std::string& text, const std::string& title) { ShowMessage(text, title); },
-          &LocaleDecimalSeparator)) {
+          &LocaleDecimalSeparator)),
+      native_(new NativeWindow(this)) {
   setObjectName(QStringLiteral("Calculator"));
   setWindowTitle(tr("QUIVOLEX Calculator"));
   // No sizing frame and no maximise button; a title bar with the caption and a close button.
@@ -125,6 +133,7 @@ MainWindow::MainWindow()
                  Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(ProgramIcon());
+  new FixedSizeKeeper(this, FixedSizeKeeper::kAllowMinimise);
   BuildClientArea();
   BuildMenus();
   WireEvents();
@@ -155,24 +164,43 @@ void MainWindow::BuildClientArea() {
   readout_->setAutoFillBackground(true);
   readout_->SetDisplayText(QStringLiteral("0."));
 
-  static_assert(std::size(kKeys) == kKeyCount);
   const QFont key_font = ArialFont(14.25, true);
-  std::array<KeyButton*, kKeyCount> focus_chain{};
-  for (int i = 0; i < kKeyCount; ++i) {
-    const KeyEntry& entry = kKeys[i];
+  number_ = new QButtonGroup(this);
+  number_->setObjectName(QString::fromLatin1(KeyName(KeyRole::kDigit)));
+  operator_ = new QButtonGroup(this);
+  operator_->setObjectName(QString::fromLatin1(KeyName(KeyRole::kOperator)));
+  std::array<KeyButton*, std::size(kKeys)> focus_chain{};
+  for (const KeyEntry& entry : kKeys) {
     auto* key = new KeyButton(QString::fromUtf8(entry.caption), client);
     key->setObjectName(QString::fromLatin1(KeyName(entry.role)));
-    if (entry.index >= 0) SetArrayIndex(key, entry.index);
     key->setGeometry(TwipsToPixels(entry.place));
     key->setFont(key_font);
     key->setAccessibleName(QCoreApplication::translate("Key", entry.spoken));
-    keys_[i] = key;
     focus_chain[entry.focus_order] = key;
-    if (entry.role == KeyRole::kDigit) number_[entry.index] = key;
-    if (entry.role == KeyRole::kOperator) operator_[entry.index] = key;
-    if (entry.role == KeyRole::kDecimal) decimal_ = key;
+    switch (entry.role) {
+      case KeyRole::kDigit:
+        number_->addButton(key, entry.index);
+        break;
+      case KeyRole::kOperator:
+        operator_->addButton(key, entry.index);
+        break;
+      case KeyRole::kDecimal:
+        decimal_ = key;
+        break;
+      case KeyRole::kPercent:
+        percent_ = key;
+        break;
+      case KeyRole::kCancel:
+        cancel_ = key;
+        break;
+      case KeyRole::kCancelEntry:
+        cancel_entry_ = key;
+        break;
+    }
   }
-  for (int i = 1; i < kKeyCount; ++i) setTabOrder(focus_chain[i - 1], focus_chain[i]);
+  for (std::size_t i = 1; i < focus_chain.size(); ++i) {
+    setTabOrder(focus_chain[i - 1], focus_chain[i]);
+  }
 }
 
 void MainWindow::BuildMenus() {
@@ -208,30 +236,12 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::WireEvents() {
-  for (int i = 0; i < kKeyCount; ++i) {
-    KeyButton* key = keys_[i];
-    const int index = kKeys[i].index;
-    switch (kKeys[i].role) {
-      case KeyRole::kDigit:
-        connect(key, &QPushButton::clicked, this, [this, index] { OnNumberClick(index); });
-        break;
-      case KeyRole::kOperator:
-        connect(key, &QPushButton::clicked, this, [this, index] { OnOperatorClick(index); });
-        break;
-      case KeyRole::kDecimal:
-        connect(key, &QPushButton::clicked, this, &MainWindow::OnDecimalClick);
-        break;
-      case KeyRole::kPercent:
-        connect(key, &QPushButton::clicked, this, &MainWindow::OnPercentClick);
-        break;
-      case KeyRole::kCancel:
-        connect(key, &QPushButton::clicked, this, &MainWindow::OnCancelClick);
-        break;
-      case KeyRole::kCancelEntry:
-        connect(key, &QPushButton::clicked, this, &MainWindow::OnCancelEntryClick);
-        break;
-    }
-  }
+  connect(number_, &QButtonGroup::idClicked, this, &MainWindow::OnNumberClick);
+  connect(operator_, &QButtonGroup::idClicked, this, &MainWindow::OnOperatorClick);
+  connect(decimal_, &QPushButton::clicked, this, &MainWindow::OnDecimalClick);
+  connect(percent_, &QPushButton::clicked, this, &MainWindow::OnPercentClick);
+  connect(cancel_, &QPushButton::clicked, this, &MainWindow::OnCancelClick);
+  connect(cancel_entry_, &QPushButton::clicked, this, &MainWindow::OnCancelEntryClick);
   connect(about1_, &QAction::triggered, this, &MainWindow::OnAboutChosen);
   connect(about_, &QAction::triggered, this, &MainWindow::OnAboutChosen);
   connect(exit_, &QAction::triggered, this, &MainWindow::OnExitChosen);
@@ -240,15 +250,16 @@ void MainWindow::WireEvents() {
 
 void MainWindow::ShowCalculator() {
   if (loaded_) {
+    // Not shown yet: it shows itself, in front, once its frame is known.
+    if (awaiting_frame_) return;
     raise();
     activateWindow();
     return;
   }
   Load();
-  PlaceAndFix();
-  number_[0]->setFocus();
-  show();
-  activateWindow();
+  FixSize();
+  awaiting_frame_ = true;
+  native_->WhenFrameKnown(kFrameWait, [this](QMargins frame) { OnFrameKnown(frame); });
 }
 
 void MainWindow::Load() {
@@ -258,36 +269,51 @@ void MainWindow::Load() {
   loaded_ = true;
 }
 
-void MainWindow::PlaceAndFix() {
-  // The client area below the menu bar has the size and place of the layout; the menu bar stands
-  // above it, so the window's top is the height of the menu bar higher.
-  const QRect client = TwipsToPixels(kClientArea);
-  int menu_height = menuBar()->heightForWidth(client.width());
-  if (menu_height < 0) menu_height = menuBar()->sizeHint().height();
-  const QSize window_size(client.width(), client.height() + menu_height);
-  setFixedSize(window_size);
+int MainWindow::MenuBarHeight() const {
+  const int height = menuBar()->heightForWidth(TwipsToPixels(kClientArea).width());
+  return height >= 0 ? height : menuBar()->sizeHint().height();
+}
+
+void MainWindow::FixSize() {
+  // The client area below the menu bar has the size of the layout; the menu bar stands above it.
+  const QSize client = TwipsToPixels(kClientArea).size();
+  setFixedSize(client.width(), client.height() + MenuBarHeight());
+}
+
+void MainWindow::OnFrameKnown(QMargins frame) {
+  awaiting_frame_ = false;
+  PlaceOnScreen(frame);
+  number_->button(0)->setFocus();
+  show();
+  activateWindow();
+}
+
+void MainWindow::PlaceOnScreen(QMargins frame) {
+  // The client area has the place of the layout, so the window's top is the height of the menu
+  // bar higher; it is moved only as far as a screen too small for that place needs, frame
+  // included.
   const QRect screen_area = screen()->geometry();
-  const QPoint corner = screen_area.topLeft() + client.topLeft() - QPoint(0, menu_height);
-  // Moved only as far as a screen too small for that place needs, frame included.
-  const QMargins frame = KnownFrameMargins(this);
-  setGeometry(FitOnScreen(QRect(corner, window_size).marginsAdded(frame), screen_area)
-                  .marginsRemoved(frame));
+  const QPoint corner =
+      screen_area.topLeft() + TwipsToPixels(kClientArea).topLeft() - QPoint(0, MenuBarHeight());
+  setGeometry(
+      FitOnScreen(QRect(corner, size()).marginsAdded(frame), screen_area).marginsRemoved(frame));
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Warning, TranslatedMessage(title), TranslatedMessage(text),
                   QMessageBox::Ok, this);
   box.setWindowModality(Qt::ApplicationModal);
+  new FixedSizeKeeper(&box, FixedSizeKeeper::kAllowMinimise);
   box.exec();
 }
 
 void MainWindow::OnNumberClick(int index) {
-  engine_->PressDigit(number_[index]->text().toStdString());
+  engine_->PressDigit(number_->button(index)->text().toStdString());
   ShowDisplay();
 }
 
 void MainWindow::OnOperatorClick(int index) {
-  engine_->PressOperator(operator_[index]->text().toStdString());
+  engine_->PressOperator(operator_->button(index)->text().toStdString());
   ShowDisplay();
 }
 

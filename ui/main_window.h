@@ -11,10 +11,11 @@
 // which the window only remembers while it is open, so it outlives an Exit.
 //
 // How one click reaches the display: the click on, say, the "+" key (member 1 of the Operator
-// array) reaches OnOperatorClick(1), which reads that key's caption and calls
-// PressOperator("+"). When the engine returns, ShowDisplay() copies its DisplayText into
-// Readout. If the engine refuses a division by zero it calls ShowMessage in the middle of the
-// operation; the modal box then stands over the unchanged display until it is closed.
+// array, a button group whose ids are the members' indexes) reaches OnOperatorClick(1), which
+// reads that key's caption and calls PressOperator("+"). When the engine returns, ShowDisplay()
+// copies its DisplayText into Readout. If the engine refuses a division by zero it calls
+// ShowMessage in the middle of the operation; the modal box then stands over the unchanged
+// display until it is closed.
 // The window holds no arithmetic of its own.
 //
 // Copy (Ctrl+C, or the one item of the display's context menu) puts the number the display shows
@@ -24,12 +25,13 @@
 #define QUIVOLEX_UI_MAIN_WINDOW_H_
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
-#include <array>
 #include <memory>
 #include <string>
 
 class QAction;
+class QButtonGroup;
 class QFrame;
 
 namespace quivolex {
@@ -38,6 +40,7 @@ class AboutWindow;
 class CalculatorEngine;
 class DisplayLabel;
 class KeyButton;
+class NativeWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -46,8 +49,11 @@ class MainWindow : public QMainWindow {
   MainWindow();
   ~MainWindow() override;
 
-  // Loads the window (resets the engine, shows the display and the decimal key), places its
-  // client area and shows it, without waiting. Opening it again only brings it forward.
+  // Loads the window (resets the engine, shows the display and the decimal key) and shows it
+  // without waiting. The window appears once the window manager has told the frame it puts
+  // around it, with its client area at its laid-out place, or, on a screen too small for that,
+  // moved just enough for the window and its frame to fit; meanwhile the event loop runs on.
+  // Opening it again only brings it forward.
   void ShowCalculator();
 
   // The engine's message service: a warning box with one OK button, modal to the whole program.
@@ -58,7 +64,10 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void WireEvents();
   void Load();
-  void PlaceAndFix();
+  void FixSize();
+  void OnFrameKnown(QMargins frame);
+  void PlaceOnScreen(QMargins frame);
+  int MenuBarHeight() const;
 
   void OnNumberClick(int index);
   void OnOperatorClick(int index);
@@ -73,16 +82,17 @@ class MainWindow : public QMainWindow {
   void ShowDisplay();
   void ShowDecimalSeparator();
 
-  static constexpr int kKeyCount = 19;
-
   std::unique_ptr<CalculatorEngine> engine_;
 
   QFrame* frame1_ = nullptr;
   DisplayLabel* readout_ = nullptr;
-  std::array<KeyButton*, kKeyCount> keys_{};  // in the order of the keypad table
-  std::array<KeyButton*, 10> number_{};
-  std::array<KeyButton*, 5> operator_{};
+  NativeWindow* native_;
+  QButtonGroup* number_ = nullptr;
+  QButtonGroup* operator_ = nullptr;
   KeyButton* decimal_ = nullptr;
+  KeyButton* percent_ = nullptr;
+  KeyButton* cancel_ = nullptr;
+  KeyButton* cancel_entry_ = nullptr;
 
   QAction* about1_ = nullptr;
   QAction* exit_ = nullptr;
@@ -91,6 +101,7 @@ class MainWindow : public QMainWindow {
 
   QPointer<AboutWindow> about_window_;
   bool loaded_ = false;
+  bool awaiting_frame_ = false;
 };
 
 }  // namespace quivolex

@@ -11,8 +11,9 @@
 #include <QWindow>
 
 #include "ui/controls.h"
-#include "ui/platform/native_window.h"
 #include "ui/pictures.h"
+#include "ui/platform/fixed_size_keeper.h"
+#include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -24,7 +25,7 @@ constexpr TwipsRect kPicture1Place = {90, 90, 4020, 1965};
 
 }  // namespace
 
-SplashWindow::SplashWindow() {
+SplashWindow::SplashWindow() : native_(new NativeWindow(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString());
   // A splash window has no title bar and no window menu; it is not closed by the user and it
@@ -35,6 +36,7 @@ SplashWindow::SplashWindow() {
   const QRect client = TwipsToPixels(kClientArea);
   const QMargins frame(frameWidth(), frameWidth(), frameWidth(), frameWidth());
   setFixedSize(client.size().grownBy(frame));
+  new FixedSizeKeeper(this, FixedSizeKeeper::kAllowMinimise);
 
   client_area_ = new QWidget(this);
   client_area_->setGeometry(contentsRect());
@@ -50,9 +52,9 @@ void SplashWindow::ShowSplash() {
   const QRect client = TwipsToPixels(kClientArea);
   winId();
   windowHandle()->installEventFilter(this);
-  KeepOffTaskbar(this);
-  ClearCaptionAndIcon(this);
-  AskForNoDecorations(this);
+  native_->KeepOffTaskbar();
+  native_->ClearCaptionAndIcon();
+  native_->AskForNoDecorations();
   const QRect screen_area = screen()->geometry();
   const QMargins frame(frameWidth(), frameWidth(), frameWidth(), frameWidth());
   setGeometry(
@@ -69,7 +71,7 @@ bool SplashWindow::event(QEvent* event) {
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
     case QEvent::ApplicationWindowIconChange:
-      ClearCaptionAndIcon(this);
+      native_->ClearCaptionAndIcon();
       break;
     default:
       break;

@@ -19,6 +19,8 @@ class QLabel;
 
 namespace quivolex {
 
+class NativeWindow;
+
 class SplashWindow : public QFrame {
   Q_OBJECT
 
@@ -44,6 +46,7 @@ class SplashWindow : public QFrame {
  private:
   void OnPresented();
 
+  NativeWindow* native_;
   QWidget* client_area_ = nullptr;
   QLabel* picture1_ = nullptr;
   bool presented_ = false;

@@ -4,7 +4,9 @@
 
 // Keeping windows whole on the screen: the rule itself, and the three windows on the offscreen
 // platform's small screen of 640 x 400 (a screen of 1280 x 800 scaled by two), where the main
-// window's laid-out place would put its bottom row of keys below the screen.
+// window's laid-out place would put its bottom row of keys below the screen. The windows with a
+// title bar also run on a real X server's screen of 320 x 240, smaller than either window, where
+// the window manager tells their frames only on request.
 
 #include <QPointer>
 #include <QScreen>
@@ -26,10 +28,7 @@ class ScreenFitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    InstallFontSubstitutes();
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
-  }
+  void initTestCase() { InstallFontSubstitutes(); }
 
   void cleanup() { test::CloseAllWindows(); }
 
@@ -65,6 +64,7 @@ class ScreenFitTest : public QObject {
   // The main window keeps its size and its left edge, and rises until its frame's bottom is the
   // screen's.
   void mainWindowRisesOntoTheScreen() {
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
     QPointer<MainWindow> window = new MainWindow();
     window->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -81,6 +81,7 @@ class ScreenFitTest : public QObject {
 
   // The splash and the About window fit as laid out (the About window centred), so they stay.
   void splashAndAboutStayAsLaidOut() {
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
     SplashWindow splash;
     splash.ShowSplash();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
@@ -93,6 +94,32 @@ class ScreenFitTest : public QObject {
     QVERIFY(kSmallScreen.contains(outer));
     QVERIFY(qAbs(outer.left() - (kSmallScreen.right() - outer.right())) <= 1);
     QVERIFY(qAbs(outer.top() - (kSmallScreen.bottom() - outer.bottom())) <= 1);
+  }
+
+  // Whatever the screen, a window with its frame stands where the rule puts it: whole on the
+  // screen, or, larger than the screen, with its title bar's corner at the screen's corner.
+  void windowsFitWithTheirFrames_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("main window") << false;
+    QTest::newRow("About window") << true;
+  }
+
+  void windowsFitWithTheirFrames() {
+    QFETCH(bool, about);
+    QPointer<QWidget> window;
+    if (about) {
+      auto* about_window = new AboutWindow();
+      about_window->ShowAbout();
+      window = about_window;
+    } else {
+      auto* main_window = new MainWindow();
+      main_window->ShowCalculator();
+      window = main_window;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().top() < window->geometry().top(), 10000);
+    const QRect outer = window->frameGeometry();
+    QCOMPARE(FitOnScreen(outer, window->screen()->geometry()), outer);
   }
 };
 

@@ -4,27 +4,38 @@
 
 #include "ui/platform/native_window.h"
 
+#include <QAbstractEventDispatcher>
+#include <QWidget>
 #include <QWindow>
+#include <utility>
 
 #if defined(QUIVOLEX_HAVE_XCB)
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 #include <QtGui/qguiapplication_platform.h>
-#include <QAbstractEventDispatcher>
-#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
+#endif
+
 namespace quivolex {
+namespace {
+
+// The frame as Qt knows it: on X11 nothing before the window manager has framed the window.
+QMargins QtFrameMargins(QWidget* window) {
+  return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+}
+
+}  // namespace
+
+#if defined(QUIVOLEX_HAVE_XCB)
+
 namespace {
 
 struct FreeDeleter {
@@ -41,225 +52,255 @@ xcb_connection_t* X11Connection() {
   return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-      connection,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-      nullptr));
-  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-std::vector<std::uint32_t> CardinalsOrAtoms(xcb_connection_t* connection, xcb_window_t window,
-                                            xcb_atom_t property, xcb_atom_t type) {
-  const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
-  if (!reply || reply->type != type || reply->format != 32) return {};
-  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-  return std::vector<std::uint32_t>(values,
-                                    values + xcb_get_property_value_length(reply.get()) / 4);
-}
-
-xcb_window_t RootWindow(xcb_connection_t* connection) {
-  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-bool WindowManagerRunning(xcb_connection_t* connection) {
-  return !CardinalsOrAtoms(connection, RootWindow(connection),
-                           Atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW)
-              .empty();
-}
-
-// The frame extents as the window manager gives them: left, right, top, bottom, in device pixels.
-using FrameExtents = std::vector<std::uint32_t>;
-
-// The extents the window manager last told for a window of the program.
-std::optional<FrameExtents> last_told_extents;
-
-std::optional<FrameExtents> ToldExtents(xcb_connection_t* connection, xcb_window_t window) {
-  FrameExtents extents = CardinalsOrAtoms(
-      connection, window, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-  if (extents.size() != 4) return std::nullopt;
-  last_told_extents = extents;
-  return extents;
-}
-
-// The windows work in logical pixels.
-QMargins LogicalMargins(const FrameExtents& extents, const QWidget* window) {
-  const qreal ratio = window->devicePixelRatioF();
-  const auto logical = [ratio](std::uint32_t extent) { return qRound(extent / ratio); };
-  return QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
-                  logical(extents[3]));
-}
-
-QMargins QtFrameMargins(QWidget* window) {
-  return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
-}
-
-void SendFrameExtentsRequest(xcb_connection_t* connection, xcb_window_t window) {
-  xcb_client_message_event_t request;
-  std::memset(&request, 0, sizeof request);
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
-  request.window = window;
-  request.type = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  xcb_send_event(connection, 0, RootWindow(connection),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&request));
-  xcb_flush(connection);
-}
-
-// Waits for the window manager's answer to a frame extents request: the property it sets on the
-// window, seen as the X server's PropertyNotify passes through Qt's event dispatch. Lives as a
-// child of the window, so it goes with it.
-class FrameExtentsWatch : public QObject, public QAbstractNativeEventFilter {
- public:
-  FrameExtentsWatch(QWidget* window, xcb_connection_t* connection,
-                    std::chrono::milliseconds timeout, std::function<void(QMargins)> known)
-      : QObject(window),
-        window_(window),
-        connection_(connection),
-        native_(static_cast<xcb_window_t>(window->winId())),
-        extents_atom_(Atom(connection, "_NET_FRAME_EXTENTS")),
-        known_(std::move(known)) {
-    QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
-    timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { Answer(KnownFrameMargins(window_)); });
-    timer_.start(timeout);
-    SendFrameExtentsRequest(connection_, native_);
-  }
-
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (change->window != native_ || change->atom != extents_atom_ ||
-        change->state != XCB_PROPERTY_NEW_VALUE) {
-      return false;
-    }
-    // Answered after Qt has handled the event, outside its event processing.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (const auto extents = ToldExtents(connection_, native_)) {
-            Answer(LogicalMargins(*extents, window_));
-          }
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  void Answer(QMargins frame) {
-    if (answered_) return;
-    answered_ = true;
-    timer_.stop();
-    QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
-    deleteLater();
-    if (window_) known_(frame);
-  }
-
-  QPointer<QWidget> window_;
-  xcb_connection_t* connection_;
-  xcb_window_t native_;
-  xcb_atom_t extents_atom_;
-  std::function<void(QMargins)> known_;
-  QTimer timer_;
-  bool answered_ = false;
-};
+constexpr char kMotifHints[] = "_MOTIF_WM_HINTS";
 
 }  // namespace
 
-void KeepOffTaskbar(QWidget* window) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) return;
-  const auto native = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-  // Qt merges its own states into whatever the property holds when it maps the window.
-  std::vector<std::uint32_t> states = CardinalsOrAtoms(connection, native, state, XCB_ATOM_ATOM);
-  for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-    const xcb_atom_t wanted = Atom(connection, name);
-    if (std::find(states.begin(), states.end(), wanted) == states.end()) states.push_back(wanted);
+// The window's side of the conversation with the window manager, over Qt's connection. The atoms
+// of the Extended Window Manager Hints and of the Motif hints are fetched in one batch when it is
+// made; every request then goes out without a round trip of its own, and only the questions that
+// need an answer wait for one. Those questions are checked requests, whose errors (a window that
+// no longer exists) their replies drop, outside Qt's event handling.
+class NativeWindow::X11 {
+ public:
+  // How the window manager tells the frame it puts around a window.
+  enum class FrameTelling { kNoWindowManager, kOnlyOnceFramed, kOnRequest };
+
+  // Null when the atoms cannot be had. `window` tells the screen the window manager serves.
+  static std::unique_ptr<X11> Open(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_ewmh_connection_t ewmh{};
+    xcb_intern_atom_cookie_t* ewmh_cookies = xcb_ewmh_init_atoms(connection, &ewmh);
+    const xcb_intern_atom_cookie_t motif_cookie = xcb_intern_atom(
+        connection, 0, static_cast<std::uint16_t>(std::strlen(kMotifHints)), kMotifHints);
+    const xcb_query_tree_cookie_t tree_cookie = xcb_query_tree(connection, window);
+    const bool have_ewmh = xcb_ewmh_init_atoms_replies(&ewmh, ewmh_cookies, nullptr) != 0;
+    const ReplyPointer<xcb_intern_atom_reply_t> motif(
+        xcb_intern_atom_reply(connection, motif_cookie, nullptr));
+    const ReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, tree_cookie, nullptr));
+    if (!have_ewmh) return nullptr;
+    std::unique_ptr<X11> x11(new X11(ewmh));
+    if (!motif || !tree) return nullptr;
+    x11->motif_hints_ = motif->atom;
+    for (int screen = 0; screen < ewmh.nb_screens; ++screen) {
+      if (ewmh.screens[screen]->root == tree->root) x11->screen_ = screen;
+    }
+    return x11;
   }
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, state, XCB_ATOM_ATOM, 32,
-                      static_cast<std::uint32_t>(states.size()), states.data());
-  xcb_flush(connection);
-}
 
-void ClearCaptionAndIcon(QWidget* window) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr || !window->testAttribute(Qt::WA_WState_Created)) return;
-  const auto native = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t utf8 = Atom(connection, "UTF8_STRING");
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, Atom(connection, "_NET_WM_NAME"),
-                      utf8, 8, 0, nullptr);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, XCB_ATOM_WM_NAME, utf8, 8, 0,
-                      nullptr);
-  xcb_delete_property(connection, native, Atom(connection, "_NET_WM_ICON"));
-  xcb_flush(connection);
-}
+  ~X11() { xcb_ewmh_connection_wipe(&ewmh_); }
+  X11(const X11&) = delete;
+  X11& operator=(const X11&) = delete;
 
-void AskForNoDecorations(QWidget* window) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) return;
-  const auto native = static_cast<xcb_window_t>(window->winId());
-  // flags, functions, decorations, input mode, status: only the decorations are given, as none.
-  constexpr std::uint32_t kDecorationsGiven = 1u << 1;
-  const std::uint32_t hints[5] = {kDecorationsGiven, 0, 0, 0, 0};
-  const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, motif, motif, 32, 5, hints);
-  xcb_flush(connection);
-}
-
-QMargins KnownFrameMargins(QWidget* window) {
-  window->winId();
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) return QtFrameMargins(window);
-  if (!WindowManagerRunning(connection)) return QMargins();
-  if (const auto told = ToldExtents(connection, static_cast<xcb_window_t>(window->winId()))) {
-    return LogicalMargins(*told, window);
+  void KeepOffTaskbar(xcb_window_t window) {
+    // Qt merges its own states into whatever the property holds when it maps the window.
+    std::vector<xcb_atom_t> states;
+    xcb_ewmh_get_atoms_reply_t told{};
+    const xcb_get_property_cookie_t cookie = xcb_ewmh_get_wm_state(&ewmh_, window);
+    if (xcb_ewmh_get_wm_state_reply(&ewmh_, cookie, &told, nullptr) != 0) {
+      states.assign(told.atoms, told.atoms + told.atoms_len);
+      xcb_ewmh_get_atoms_reply_wipe(&told);
+    }
+    for (const xcb_atom_t wanted :
+         {ewmh_._NET_WM_STATE_SKIP_TASKBAR, ewmh_._NET_WM_STATE_SKIP_PAGER}) {
+      if (std::find(states.begin(), states.end(), wanted) == states.end()) states.push_back(wanted);
+    }
+    xcb_ewmh_set_wm_state(&ewmh_, window, static_cast<std::uint32_t>(states.size()), states.data());
+    xcb_flush(ewmh_.connection);
   }
-  if (last_told_extents) return LogicalMargins(*last_told_extents, window);
-  return QtFrameMargins(window);
+
+  void ClearCaptionAndIcon(xcb_window_t window) {
+    xcb_ewmh_set_wm_name(&ewmh_, window, 0, "");
+    xcb_change_property(ewmh_.connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
+                        ewmh_.UTF8_STRING, 8, 0, nullptr);
+    xcb_delete_property(ewmh_.connection, window, ewmh_._NET_WM_ICON);
+    xcb_flush(ewmh_.connection);
+  }
+
+  void AskForNoDecorations(xcb_window_t window) {
+    // flags, functions, decorations, input mode, status: only the decorations are given, as none.
+    constexpr std::uint32_t kDecorationsGiven = 1u << 1;
+    const std::uint32_t hints[5] = {kDecorationsGiven, 0, 0, 0, 0};
+    xcb_change_property(ewmh_.connection, XCB_PROP_MODE_REPLACE, window, motif_hints_, motif_hints_,
+                        32, 5, hints);
+    xcb_flush(ewmh_.connection);
+  }
+
+  // A window manager runs when the root window names a check window that names itself too (a
+  // check window left behind by a window manager that has ended is gone, or names nothing); it
+  // tells frames on request when it lists _NET_REQUEST_FRAME_EXTENTS among what it supports.
+  FrameTelling WindowManagerFrameTelling() {
+    const xcb_window_t root = ewmh_.screens[screen_]->root;
+    const xcb_get_property_cookie_t root_check = xcb_ewmh_get_supporting_wm_check(&ewmh_, root);
+    const xcb_get_property_cookie_t supported_cookie = xcb_ewmh_get_supported(&ewmh_, screen_);
+    xcb_window_t check_window = XCB_WINDOW_NONE;
+    const bool named =
+        xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, root_check, &check_window, nullptr) != 0;
+    xcb_ewmh_get_atoms_reply_t supported{};
+    const bool listed =
+        xcb_ewmh_get_supported_reply(&ewmh_, supported_cookie, &supported, nullptr) != 0;
+    bool on_request = false;
+    if (listed) {
+      on_request =
+          std::find(supported.atoms, supported.atoms + supported.atoms_len,
+                    ewmh_._NET_REQUEST_FRAME_EXTENTS) != supported.atoms + supported.atoms_len;
+      xcb_ewmh_get_atoms_reply_wipe(&supported);
+    }
+    if (!named) return FrameTelling::kNoWindowManager;
+    const xcb_get_property_cookie_t own_check =
+        xcb_ewmh_get_supporting_wm_check(&ewmh_, check_window);
+    xcb_window_t named_by_itself = XCB_WINDOW_NONE;
+    const bool confirmed =
+        xcb_ewmh_get_supporting_wm_check_reply(&ewmh_, own_check, &named_by_itself, nullptr) != 0;
+    if (!confirmed || named_by_itself != check_window) return FrameTelling::kNoWindowManager;
+    return on_request ? FrameTelling::kOnRequest : FrameTelling::kOnlyOnceFramed;
+  }
+
+  void RequestFrameExtents(xcb_window_t window) {
+    xcb_ewmh_request_frame_extents(&ewmh_, screen_, window);
+    xcb_flush(ewmh_.connection);
+  }
+
+  // The frame extents the window manager has set on `window`, in device pixels.
+  std::optional<QMargins> FrameExtents(xcb_window_t window) {
+    const xcb_get_property_cookie_t cookie = xcb_ewmh_get_frame_extents(&ewmh_, window);
+    xcb_ewmh_get_extents_reply_t extents{};
+    if (xcb_ewmh_get_frame_extents_reply(&ewmh_, cookie, &extents, nullptr) == 0) {
+      return std::nullopt;
+    }
+    return QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
+                    static_cast<int>(extents.right), static_cast<int>(extents.bottom));
+  }
+
+  // Whether the X event `event` says the window manager has set the frame extents of `window`.
+  bool TellsFrameExtents(const void* event, xcb_window_t window) const {
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if ((generic->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(event);
+    return change->window == window && change->atom == ewmh_._NET_FRAME_EXTENTS &&
+           change->state == XCB_PROPERTY_NEW_VALUE;
+  }
+
+ private:
+  explicit X11(const xcb_ewmh_connection_t& ewmh) : ewmh_(ewmh) {}
+
+  xcb_ewmh_connection_t ewmh_;
+  xcb_atom_t motif_hints_ = XCB_ATOM_NONE;
+  int screen_ = 0;
+};
+
+namespace {
+
+xcb_window_t X11Window(const QWidget* window) {
+  return static_cast<xcb_window_t>(window->internalWinId());
 }
 
-void WhenFrameKnown(QWidget* window, std::chrono::milliseconds timeout,
-                    std::function<void(QMargins)> known) {
-  window->winId();
-  xcb_connection_t* connection = X11Connection();
-  if (connection == nullptr) {
-    known(QtFrameMargins(window));
-    return;
+}  // namespace
+
+NativeWindow::NativeWindow(QWidget* window) : QObject(window), window_(window) {
+  frame_timeout_.setSingleShot(true);
+  // Not told in time: what is known by then.
+  connect(&frame_timeout_, &QTimer::timeout, this,
+          [this] { Answer(ToldFrame().value_or(QtFrameMargins(window_))); });
+}
+
+NativeWindow::~NativeWindow() = default;
+
+NativeWindow::X11* NativeWindow::X11Session() {
+  if (!x11_looked_up_) {
+    x11_looked_up_ = true;
+    if (xcb_connection_t* connection = X11Connection()) {
+      x11_ = X11::Open(connection, X11Window(window_));
+    }
   }
-  if (!WindowManagerRunning(connection)) {
+  return x11_.get();
+}
+
+void NativeWindow::KeepOffTaskbar() {
+  window_->winId();
+  if (X11* x11 = X11Session()) x11->KeepOffTaskbar(X11Window(window_));
+}
+
+void NativeWindow::ClearCaptionAndIcon() {
+  if (!window_->testAttribute(Qt::WA_WState_Created)) return;
+  if (X11* x11 = X11Session()) x11->ClearCaptionAndIcon(X11Window(window_));
+}
+
+void NativeWindow::AskForNoDecorations() {
+  window_->winId();
+  if (X11* x11 = X11Session()) x11->AskForNoDecorations(X11Window(window_));
+}
+
+void NativeWindow::WhenFrameKnown(std::chrono::milliseconds timeout,
+                                  std::function<void(QMargins)> known) {
+  window_->winId();
+  X11* x11 = X11Session();
+  const X11::FrameTelling telling =
+      x11 != nullptr ? x11->WindowManagerFrameTelling() : X11::FrameTelling::kOnlyOnceFramed;
+  if (telling == X11::FrameTelling::kNoWindowManager) {
     known(QMargins());
     return;
   }
-  new FrameExtentsWatch(window, connection, timeout, std::move(known));
+  if (telling == X11::FrameTelling::kOnlyOnceFramed) {
+    known(QtFrameMargins(window_));
+    return;
+  }
+  if (!known_) QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+  known_ = std::move(known);
+  frame_timeout_.start(timeout);
+  x11->RequestFrameExtents(X11Window(window_));
 }
 
-}  // namespace quivolex
+bool NativeWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (known_ && x11_ && type == "xcb_generic_event_t" &&
+      x11_->TellsFrameExtents(message, X11Window(window_))) {
+    // Read once Qt has handled the event, outside its event processing.
+    QMetaObject::invokeMethod(this, &NativeWindow::OnFrameExtentsChanged, Qt::QueuedConnection);
+  }
+  return false;
+}
+
+void NativeWindow::OnFrameExtentsChanged() {
+  if (!known_) return;
+  if (const auto frame = ToldFrame()) Answer(*frame);
+}
+
+std::optional<QMargins> NativeWindow::ToldFrame() {
+  const std::optional<QMargins> told = x11_->FrameExtents(X11Window(window_));
+  if (!told) return std::nullopt;
+  // The windows work in logical pixels.
+  const qreal ratio = window_->devicePixelRatioF();
+  return QMargins(qRound(told->left() / ratio), qRound(told->top() / ratio),
+                  qRound(told->right() / ratio), qRound(told->bottom() / ratio));
+}
+
+void NativeWindow::Answer(QMargins frame) {
+  frame_timeout_.stop();
+  QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
+  if (const std::function<void(QMargins)> known = std::exchange(known_, nullptr)) known(frame);
+}
 
 #else  // no X11: the best the platform offers
 
-namespace quivolex {
+class NativeWindow::X11 {};
 
-void KeepOffTaskbar(QWidget*) {}
+NativeWindow::NativeWindow(QWidget* window) : QObject(window), window_(window) {}
 
-void ClearCaptionAndIcon(QWidget*) {}
+NativeWindow::~NativeWindow() = default;
 
-void AskForNoDecorations(QWidget*) {}
+void NativeWindow::KeepOffTaskbar() {}
 
-QMargins KnownFrameMargins(QWidget* window) {
-  window->winId();
-  return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+void NativeWindow::ClearCaptionAndIcon() {}
+
+void NativeWindow::AskForNoDecorations() {}
+
+void NativeWindow::WhenFrameKnown(std::chrono::milliseconds, std::function<void(QMargins)> known) {
+  window_->winId();
+  known(QtFrameMargins(window_));
 }
 
-void WhenFrameKnown(QWidget* window, std::chrono::milliseconds,
-                    std::function<void(QMargins)> known) {
-  known(KnownFrameMargins(window));
-}
-
-}  // namespace quivolex
+bool NativeWindow::nativeEventFilter(const QByteArray&, void*, qintptr*) { return false; }
 
 #endif
+
+}  // namespace quivolex

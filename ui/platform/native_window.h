@@ -2,51 +2,78 @@
 //
 // SPDX-License-Identifier: MIT
 
-// What the windows need from the window system that Qt does not do by itself on X11: keeping a
+// What a window needs from the window system that Qt does not do by itself on X11: keeping the
 // window off the taskbar, showing neither caption nor icon for a window without a title bar, and
-// learning the size of the frame a window manager will put around a window before that window is
-// first shown. Elsewhere each does the best the platform offers.
+// learning the size of the frame a window manager will put around the window before it is first
+// shown. Elsewhere each does the best the platform offers.
+//
+// Each top-level window makes one NativeWindow, its child. On X11 it fetches the window-manager
+// atoms it needs together, once, at its first use, and talks to the window manager as the
+// Extended Window Manager Hints define it.
 
 #ifndef QUIVOLEX_UI_PLATFORM_NATIVE_WINDOW_H_
 #define QUIVOLEX_UI_PLATFORM_NATIVE_WINDOW_H_
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
-#include <QWidget>
+#include <QObject>
+#include <QTimer>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace quivolex {
 
-// Asks the window manager to give `window` no taskbar (and no pager) entry. Qt never sets these
-// states on X11 and a window manager drops them when a window is hidden, so call this before
-// every show. Does nothing off X11.
-void KeepOffTaskbar(QWidget* window);
+class NativeWindow : public QObject, public QAbstractNativeEventFilter {
+ public:
+  // For the top-level `window`, whose child it becomes.
+  explicit NativeWindow(QWidget* window);
+  ~NativeWindow() override;
 
-// Leaves `window` without caption and icon on X11: Qt names a window with an empty title after
-// the program and gives every window the program's icon when it has one, so this empties
-// _NET_WM_NAME and WM_NAME and removes _NET_WM_ICON. Call it once the native window exists and
-// again whenever Qt may have set them anew (a title or icon change). Does nothing off X11.
-void ClearCaptionAndIcon(QWidget* window);
+  // Asks the window manager to give the window no taskbar (and no pager) entry. Qt never sets
+  // these states on X11 and a window manager drops them when a window is hidden, so call this
+  // before every show.
+  void KeepOffTaskbar();
 
-// Asks the window manager to draw no title bar and no border around `window`. A window manager
-// that does not know the splash window type would otherwise frame the splash like any other
-// window; the Motif hints are the request every X11 window manager reads. Call it before the
-// first show. Does nothing off X11.
-void AskForNoDecorations(QWidget* window);
+  // Leaves the window without caption and icon: Qt names a window with an empty title after the
+  // program and gives every window the program's icon when it has one, so this empties
+  // _NET_WM_NAME and WM_NAME and removes _NET_WM_ICON. Call it once the native window exists and
+  // again whenever Qt may have set them anew (a title or icon change).
+  void ClearCaptionAndIcon();
 
-// The frame around the top-level `window` (title bar included), in logical pixels, as far as it
-// is known without waiting: the window manager's figure for this window once it has told it, else
-// the figure it last told for another window of the program, else what Qt knows of the frame
-// (nothing, on X11, before the window is first framed). With no window manager there is no frame.
-QMargins KnownFrameMargins(QWidget* window);
+  // Asks the window manager to draw no title bar and no border around the window. A window
+  // manager that does not know the splash window type would otherwise frame the splash like any
+  // other window; the Motif hints are the request every X11 window manager reads. Call it before
+  // the first show.
+  void AskForNoDecorations();
 
-// Calls `known` with the frame the window manager will put around the top-level `window`, which
-// may not have been shown yet. On X11 it asks the window manager and calls `known` when the answer
-// arrives, or with KnownFrameMargins after `timeout`; while it waits the event loop runs on. Where
-// there is nothing to wait for (no window manager, or another platform) it calls `known` at once.
-// Nothing is called once `window` has been destroyed.
-void WhenFrameKnown(QWidget* window, std::chrono::milliseconds timeout,
-                    std::function<void(QMargins)> known);
+  // Calls `known` with the frame (title bar included, in logical pixels) the window manager will
+  // put around the window, which may not have been shown yet. When the window manager can tell it
+  // on request, it is asked, and `known` is called when the answer arrives, or after `timeout`
+  // with what is known by then; meanwhile the event loop runs on. Otherwise `known` is called at
+  // once: with no frame when no window manager runs, else with the frame as far as Qt knows it.
+  // A later call replaces a wait still running; nothing is called once the window is destroyed.
+  void WhenFrameKnown(std::chrono::milliseconds timeout, std::function<void(QMargins)> known);
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ private:
+  class X11;
+
+  X11* X11Session();
+  std::optional<QMargins> ToldFrame();
+  void OnFrameExtentsChanged();
+  void Answer(QMargins frame);
+
+  QWidget* window_;
+  bool x11_looked_up_ = false;
+  std::unique_ptr<X11> x11_;
+  std::function<void(QMargins)> known_;
+  QTimer frame_timeout_;
+};
 
 }  // namespace quivolex
 
