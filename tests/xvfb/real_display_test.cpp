@@ -464,7 +464,10 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
   const auto frame = MainFrame();
   QVERIFY2(frame, "the main window is not on the accessibility bus");
   std::optional<QString> shown;
-  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
+  QVERIFY2(WaitUntil([&] {
+             shown = DisplayText(*frame);
+             return shown == "0.";
+           }),
            qPrintable("display at start: " + shown.value_or("(none)")));
 
   for (int i = 0; i < keys.size(); ++i) {
@@ -474,7 +477,10 @@ void RealDisplayTest::clicksOnTheKeysComputeOnTheDisplay() {
     const QPoint centre = atspi_.Extents(*key).center();
     QVERIFY(Xdotool(
         {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"}));
-    QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == displays[i]; }),
+    QVERIFY2(WaitUntil([&] {
+               shown = DisplayText(*frame);
+               return shown == displays[i];
+             }),
              qPrintable(QString("after %1 the display shows %2, not %3")
                             .arg(keys[i], shown.value_or("(none)"), displays[i])));
   }
@@ -571,7 +577,10 @@ void RealDisplayTest::aboutTakesTheKeyboardWithoutWindowManager() {
   const auto frame = MainFrame();
   QVERIFY2(frame, "the main window is not on the accessibility bus");
   std::optional<QString> shown;
-  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
+  QVERIFY2(WaitUntil([&] {
+             shown = DisplayText(*frame);
+             return shown == "0.";
+           }),
            qPrintable("display at start: " + shown.value_or("(none)")));
 
   for (const QString key : {"Return", "Escape"}) {
@@ -699,12 +708,18 @@ void RealDisplayTest::sessionKeysComputeOnTheDisplay() {
   const auto frame = WaitForShowingWindow(kMainTitle);
   QVERIFY2(frame, qPrintable("no main window: " + ProgramOutput()));
   std::optional<QString> shown;
-  QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == "0."; }),
+  QVERIFY2(WaitUntil([&] {
+             shown = DisplayText(*frame);
+             return shown == "0.";
+           }),
            qPrintable("display at start: " + shown.value_or("(none)")));
 
   for (int i = 0; i < keys.size(); ++i) {
     QVERIFY2(Press(*frame, "push button", keys[i]), qPrintable("no key to press named " + keys[i]));
-    QVERIFY2(WaitUntil([&] { return (shown = DisplayText(*frame)) == displays[i]; }),
+    QVERIFY2(WaitUntil([&] {
+               shown = DisplayText(*frame);
+               return shown == displays[i];
+             }),
              qPrintable(QString("after %1 the display shows %2, not %3")
                             .arg(keys[i], shown.value_or("(none)"), displays[i])));
   }
@@ -772,26 +787,28 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
   // number is used again once it is gone, so each window begins where its toplevel is made.
   const QRegularExpression request(
       R"(-> \S+\.(get_toplevel|set_min_size|set_max_size|set_maximized|set_fullscreen)\((.*)\))");
-  QList<QMap<QString, QString>> toplevels;
+  QList<QMap<QString, QStringList>> toplevels;
   QStringList growing;
   auto lines = request.globalMatch(ProgramOutput());
   while (lines.hasNext()) {
     const QRegularExpressionMatch line = lines.next();
     if (line.captured(1) == "get_toplevel") {
-      toplevels.append(QMap<QString, QString>());
+      toplevels.append(QMap<QString, QStringList>());
     } else if (line.captured(1).endsWith("_size") && !toplevels.isEmpty()) {
-      toplevels.last()[line.captured(1)] = line.captured(2);
+      toplevels.last()[line.captured(1)].append(line.captured(2));
     } else {
       growing.append(line.captured(0));
     }
   }
   // The splash (its client area of 280 x 144 in its own two-pixel frame) and the main window,
-  // each as large as it may be small; nothing asks to grow.
+  // each as large as it may be small at every request; nothing asks to grow. The first request
+  // is the window's own size; Qt 6.8 asks again once its decoration is made, with the
+  // decoration's frame counted, as the window's geometry on the compositor has it.
   QCOMPARE(toplevels.size(), 2);
   QStringList sizes;
   for (const auto& hints : toplevels) {
     QCOMPARE(hints.value("set_min_size"), hints.value("set_max_size"));
-    sizes.append(hints.value("set_min_size"));
+    sizes.append(hints.value("set_min_size").value(0));
   }
   QCOMPARE(sizes.filter(QRegularExpression("^284, 148$")).size(), 1);
   QCOMPARE(sizes.filter(QRegularExpression("^430, \\d+$")).size(), 1);
