@@ -53,10 +53,14 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 socket=wayland-quivolex
 unset DISPLAY WAYLAND_DISPLAY
 
+# Weston's defaults but for the desktop shell's panel: where Weston 14 places a new X11 window
+# varies with timing, at times in the screen's corner under the panel, which would hide part of it
+# from a screenshot.
+printf '[shell]\npanel-position=none\n' >"$workdir/weston.ini"
 xwayland_option=()
 [ "$xwayland" = 1 ] && xwayland_option=(--xwayland)
 weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
-  --socket="$socket" --idle-time=0 --no-config --log="$workdir/weston.log" \
+  --socket="$socket" --idle-time=0 --config="$workdir/weston.ini" --log="$workdir/weston.log" \
   "${xwayland_option[@]}" "${debug[@]}" </dev/null >"$workdir/weston.out" 2>&1 &
 compositor_pid=$!
 

@@ -125,10 +125,14 @@ class RealDisplayTest : public QObject {
   // Closes the program's windows as its user would until it ends; false on a time-out.
   bool CloseProgram();
   // Everything the program has written so far (messages are built eagerly, so nothing is lost to
-  // a message that was not shown).
+  // a message that was not shown), less what Qt 6.8's accessibility bridge writes when this test
+  // asks the bus about a window the program has just closed: the request is the test's, not the
+  // program's.
   QString ProgramOutput() {
+    static const QRegularExpression gone_object(QStringLiteral(
+        "qt\\.accessibility\\.atspi: Could not find accessible on path: \"[^\"\\n]*\"\\n"));
     output_ += QString::fromLocal8Bit(program_.readAll());
-    return output_;
+    return QString(output_).remove(gone_object);
   }
   // The program's viewable window with this title, once it is there; 0 on a time-out or when the
   // program has ended.
