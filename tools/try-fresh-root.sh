@@ -123,6 +123,15 @@ EOF
   current_root=
 }
 
+# Runs a command in the root $1 as on a machine of its own: in a session and a process namespace
+# of its own, so that nothing else running on this machine (another trial, another user's screen
+# reader) is seen, and whatever the command leaves running ends with it.
+in_root() {
+  local root=$1
+  shift
+  setsid unshare --pid --fork --kill-child --mount-proc="$root/proc" chroot "$root" "$@"
+}
+
 # Unpacks a fresh root for the command $1 and clones the project into it (for user $2).
 fresh_root() {
   local user=$2 root=$roots/root-$release-$1 home
@@ -152,7 +161,7 @@ try_run() {
   exe=$root/home/tester/quivolex/build/release/ui/quivolex-calculator
   echo "== make run in $root (log: $log)"
   start=$(date +%s)
-  setsid chroot "$root" runuser -u tester -- env -i HOME=/home/tester USER=tester \
+  in_root "$root" runuser -u tester -- env -i HOME=/home/tester USER=tester \
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     bash -c 'cd ~/quivolex && exec make "$@" run' make "${make_args[@]}" </dev/null >"$log" 2>&1 &
   make_pid=$!
@@ -193,7 +202,7 @@ try_test() {
   fresh_root test root
   echo "== make test in $root (log: $log)"
   start=$(date +%s)
-  chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  in_root "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     CI=true bash -c 'cd ~/quivolex && exec make "$@" test' make "${make_args[@]}" </dev/null > >(tee "$log") 2>&1 &
   status=0
   wait $! || status=$?
