@@ -9,6 +9,9 @@
 #   test    that and every test suite (make test)
 #   bench   that and the engine's benchmarks (make bench)
 # Installs nothing when every package is already there; uses sudo when not root.
+# Every name is one that each supported release (Debian 12 and 13) has: where a package carries a
+# version in its name, its version-free name from Debian's defaults stands for it (libclang-rt-dev
+# for the runtime of the release's clang, with the sanitizers and libFuzzer).
 set -euo pipefail
 
 build_packages=(
@@ -18,11 +21,11 @@ build_packages=(
 )
 bench_packages=(libbenchmark-dev)
 test_packages=(
-  "${bench_packages[@]}" clang libclang-rt-14-dev locales
+  "${bench_packages[@]}" clang libclang-rt-dev locales
   xvfb openbox x11-utils xdotool imagemagick
   at-spi2-core dbus-daemon dbus-x11 python3
   desktop-file-utils appstream dpkg-dev file
-  lintian reuse rpm weston xwayland orca xclip
+  lintian reuse rpm weston wayland-utils xwayland orca xclip
 )
 
 case "${1:-build}" in

@@ -4,9 +4,11 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Tries the README's set-up commands as a new user meets them: in a pristine Debian 12 root
-# (debootstrap minbase, with only make, git, sudo and ca-certificates added) holding a fresh clone
-# of the project.
+# Tries the README's set-up commands as a new user meets them: in a pristine root of a Debian
+# release (debootstrap minbase, with only make, git, sudo and ca-certificates added) holding a
+# fresh clone of the project.
+#   tools/try-fresh-root.sh [options] [RELEASE]
+# RELEASE is bookworm (Debian 12, the default) or trixie (Debian 13).
 #   make run    as an ordinary user with sudo, on Qt's offscreen platform; passes when the
 #               calculator is still running 15 s after it started
 #   make test   as CI runs it: as root, CI=true, no standard input, no display
@@ -16,7 +18,8 @@ set -euo pipefail
 
 usage() {
   cat <<EOF
-usage: $0 [options]
+usage: $0 [options] [RELEASE]
+  RELEASE          the Debian release of the roots: bookworm (Debian 12, default) or trixie (13)
   --run            try make run (default: both, make run first)
   --test           try make test
   --repo PATH      the git repository to clone (default: the one holding this script)
@@ -45,7 +48,7 @@ current_root=
 seconds_since() { echo $(($(date +%s) - $1)); }
 
 # Prints a trial's verdict and keeps it for the summary at the end.
-verdict() { echo "$*" | tee -a "$roots/summary"; }
+verdict() { echo "$*" | tee -a "$roots/$release-summary"; }
 
 # Ends every process whose root directory is inside $1 (what the trial started there), by id.
 end_processes_in() {
@@ -101,17 +104,17 @@ mount_into() {
 }
 
 make_base() {
-  local build=$roots/base
-  echo "== Making the pristine Debian 12 root from $mirror"
+  local build=$roots/base-$release
+  echo "== Making the pristine $release root from $mirror"
   rm -rf --one-file-system "$build"
   current_root=$build
   debootstrap --variant=minbase --include=make,git,sudo,ca-certificates \
-    bookworm "$build" "$mirror"
-  # The archives an installed Debian 12 follows: the release, its updates and its security fixes.
+    "$release" "$build" "$mirror"
+  # The archives an installed Debian follows: the release, its updates and its security fixes.
   cat >"$build/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb ${mirror}-security bookworm-security main
+deb $mirror $release main
+deb $mirror $release-updates main
+deb ${mirror}-security $release-security main
 EOF
   chroot "$build" apt-get clean
   tar -C "$build" -cf "$base_tar.part" .
@@ -120,9 +123,18 @@ EOF
   current_root=
 }
 
+# Runs a command in the root $1 as on a machine of its own: in a session and a process namespace
+# of its own, so that nothing else running on this machine (another trial, another user's screen
+# reader) is seen, and whatever the command leaves running ends with it.
+in_root() {
+  local root=$1
+  shift
+  setsid unshare --pid --fork --kill-child --mount-proc="$root/proc" chroot "$root" "$@"
+}
+
 # Unpacks a fresh root for the command $1 and clones the project into it (for user $2).
 fresh_root() {
-  local user=$2 root=$roots/root-$1 home
+  local user=$2 root=$roots/root-$release-$1 home
   rm -rf --one-file-system "$root"
   mkdir -p "$root"
   current_root=$root
@@ -144,19 +156,19 @@ fresh_root() {
 
 # make run as user "tester": passes when the calculator is still running 15 s after it started.
 try_run() {
-  local root=$roots/root-run log=$roots/run.log exe start up make_pid program="" waited link
+  local root=$roots/root-$release-run log=$roots/$release-run.log exe start up make_pid program="" waited link
   fresh_root run tester
   exe=$root/home/tester/quivolex/build/release/ui/quivolex-calculator
   echo "== make run in $root (log: $log)"
   start=$(date +%s)
-  setsid chroot "$root" runuser -u tester -- env -i HOME=/home/tester USER=tester \
+  in_root "$root" runuser -u tester -- env -i HOME=/home/tester USER=tester \
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
     bash -c 'cd ~/quivolex && exec make "$@" run' make "${make_args[@]}" </dev/null >"$log" 2>&1 &
   make_pid=$!
   while [ -z "$program" ]; do
     if ! kill -0 "$make_pid" 2>/dev/null; then
       tail -n 40 "$log"
-      verdict "FAIL: make run ended before the calculator started (after $(seconds_since "$start")s)"
+      verdict "FAIL: $release: make run ended before the calculator started (after $(seconds_since "$start")s)"
       return 1
     fi
     sleep 1
@@ -174,30 +186,30 @@ try_run() {
     sleep 1
     if ! kill -0 "$program" 2>/dev/null; then
       tail -n 40 "$log"
-      verdict "FAIL: make run: the calculator ended $((waited + 1))s after it started"
+      verdict "FAIL: $release: make run: the calculator ended $((waited + 1))s after it started"
       return 1
     fi
   done
   echo "make run: the calculator is still running 15s after it started; stopping it"
   kill -TERM "$program"
   wait "$make_pid" || true
-  verdict "PASS: make run: the calculator started after ${up}s and still ran 15s later"
+  verdict "PASS: $release: make run: the calculator started after ${up}s and still ran 15s later"
 }
 
 # make test as CI runs it: as root, CI=true, no standard input, no display.
 try_test() {
-  local root=$roots/root-test log=$roots/test.log start status
+  local root=$roots/root-$release-test log=$roots/$release-test.log start status
   fresh_root test root
   echo "== make test in $root (log: $log)"
   start=$(date +%s)
-  chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  in_root "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     CI=true bash -c 'cd ~/quivolex && exec make "$@" test' make "${make_args[@]}" </dev/null > >(tee "$log") 2>&1 &
   status=0
   wait $! || status=$?
   if [ "$status" -eq 0 ]; then
-    verdict "PASS: make test: passed in $(seconds_since "$start")s"
+    verdict "PASS: $release: make test: passed in $(seconds_since "$start")s"
   else
-    verdict "FAIL: make test: ended with status $status after $(seconds_since "$start")s"
+    verdict "FAIL: $release: make test: ended with status $status after $(seconds_since "$start")s"
   fi
   return "$status"
 }
@@ -219,6 +231,7 @@ main() {
   keep=false
   make_args=()
   commands=()
+  release=bookworm
   while [ $# -gt 0 ]; do
     case "$1" in
       --run) commands+=(run) ;;
@@ -231,6 +244,7 @@ main() {
       --make-args) read -r -a make_args <<<"$2"; shift ;;
       --keep) keep=true ;;
       -h | --help) usage; exit 0 ;;
+      bookworm | trixie) release=$1 ;;
       *) usage >&2; exit 2 ;;
     esac
     shift
@@ -243,9 +257,9 @@ main() {
 
   mkdir -p "$roots"
   roots=$(cd "$roots" && pwd)
-  base_tar=$roots/bookworm-minbase.tar
+  base_tar=$roots/$release-minbase.tar
 
-  echo "Trying commit $commit of $repo: ${commands[*]}${make_args[*]:+ (make ${make_args[*]})}"
+  echo "Trying commit $commit of $repo on $release: ${commands[*]}${make_args[*]:+ (make ${make_args[*]})}"
   if $new_base || [ ! -f "$base_tar" ]; then
     base_start=$(date +%s)
     make_base
@@ -256,7 +270,7 @@ main() {
   # removes its root) and the next one still runs. The subshells run in the background and are
   # awaited with wait, which a signal interrupts, so that Ctrl-C or kill reaches the trial at once.
   trial=
-  : >"$roots/summary"
+  : >"$roots/$release-summary"
   trap stop_trial INT TERM
   failed=0
   for command in "${commands[@]}"; do
@@ -269,8 +283,8 @@ main() {
     wait "$trial" || failed=1
     trial=
   done
-  echo "== Summary (commit $commit${make_args[*]:+, make ${make_args[*]}})"
-  cat "$roots/summary"
+  echo "== Summary ($release, commit $commit${make_args[*]:+, make ${make_args[*]}})"
+  cat "$roots/$release-summary"
   return "$failed"
 }
 

@@ -57,6 +57,10 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 socket=wayland-quivolex
 unset DISPLAY WAYLAND_DISPLAY
 
+# Weston's defaults but for the desktop shell's panel: where Weston 14 places a new X11 window
+# varies with timing, at times in the screen's corner under the panel, which would hide part of it
+# from a screenshot.
+printf '[shell]\npanel-position=none\n' >"$workdir/weston.ini"
 xwayland_option=()
 [ "$xwayland" = 1 ] && xwayland_option=(--xwayland)
 host_option=()
@@ -66,7 +70,7 @@ if [ -n "$host_display" ]; then
 fi
 env "${host_option[@]}" weston --backend="$backend" --use-pixman \
   --width="${size%x*}" --height="${size#*x}" \
-  --socket="$socket" --idle-time=0 --no-config --log="$workdir/weston.log" \
+  --socket="$socket" --idle-time=0 --config="$workdir/weston.ini" --log="$workdir/weston.log" \
   "${xwayland_option[@]}" "${debug[@]}" </dev/null >"$workdir/weston.out" 2>&1 &
 compositor_pid=$!
 
@@ -76,19 +80,35 @@ fail() {
   exit 1
 }
 
+# The X display whose lock file names the compositor as its owner, as ":N"; nothing while there is
+# none.
+xwayland_display() {
+  local lock owner
+  for lock in /tmp/.X*-lock; do
+    [ -f "$lock" ] || continue
+    owner=$(tr -d ' \n' <"$lock" 2>/dev/null) || continue
+    if [ "$owner" = "$compositor_pid" ]; then
+      lock=${lock#/tmp/.X}
+      echo ":${lock%-lock}"
+      return
+    fi
+  done
+}
+
 # Each step of the start may take long on a busy machine (many sessions starting at once, under
 # sanitizers): it is given this many seconds, and polled meanwhile.
 start_seconds=30
 
 # The socket appears once Weston listens; the desktop shell's globals are there by then. Ready
-# means a client sees the window-management global. A client that hangs on a compositor that
-# does not answer yet is stopped and tried again.
+# means a client sees the window-management global: wayland-info (Debian's wayland-utils), which
+# every supported Weston answers alike. A client that hangs on a compositor that does not answer
+# yet is stopped and tried again.
 ready=0
 deadline=$((SECONDS + start_seconds))
 while [ "$SECONDS" -lt "$deadline" ]; do
   kill -0 "$compositor_pid" 2>/dev/null || fail "Weston ended while starting"
   if [ -S "$XDG_RUNTIME_DIR/$socket" ] &&
-    WAYLAND_DISPLAY=$socket timeout 10 weston-info 2>/dev/null | grep "'xdg_wm_base'" >/dev/null
+    WAYLAND_DISPLAY=$socket timeout 10 wayland-info 2>/dev/null | grep "'xdg_wm_base'" >/dev/null
   then
     ready=1
     break
@@ -99,12 +119,12 @@ done
 export WAYLAND_DISPLAY=$socket
 
 if [ "$xwayland" = 1 ]; then
-  # Weston picks a free X display, says which in its log, and starts XWayland on the first
-  # connection to it.
+  # Weston picks a free X display, takes it with the X server's lock file (/tmp/.XN-lock, holding
+  # Weston's own process id), and starts XWayland on the first connection to it.
   display=""
   deadline=$((SECONDS + start_seconds))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$workdir/weston.log")
+    display=$(xwayland_display)
     [ -n "$display" ] && break
     kill -0 "$compositor_pid" 2>/dev/null || fail "Weston ended while starting XWayland"
     sleep 0.05

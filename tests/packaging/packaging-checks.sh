@@ -69,6 +69,17 @@ package_file() {
   echo "${files[0]}"
 }
 
+# The library dependencies dpkg-shlibdeps gives the program in a .deb, on this machine's packages.
+shlibs_depends() {
+  local work
+  work=$(mktemp -d)
+  mkdir "$work/debian"
+  touch "$work/debian/control"
+  dpkg-deb -x "$1" "$work/root"
+  (cd "$work" && dpkg-shlibdeps -O "root/usr/bin/$program" 2>/dev/null) | sed -n 's/^shlibs:Depends=//p'
+  rm -rf "$work"
+}
+
 # The value of one key in the [Desktop Entry] group of a desktop file.
 desktop_key() {
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1"
@@ -248,15 +259,23 @@ check_debian_package() {
   dpkg-deb -f "$deb" Maintainer | grep '@example\.com>$' >/dev/null || fail "no Maintainer address"
   [ -n "$(dpkg-deb -f "$deb" Installed-Size)" ] || fail "no Installed-Size"
 
-  # The libraries come from dpkg-shlibdeps, with the versions it found (libqt6gui6 carries the X11
-  # platform plugin); the fonts are named by the package itself, and so are Qt's Wayland plugin and
-  # Qt's translations (the message box's button), recommended.
-  local depends package
+  # The libraries are named as dpkg-shlibdeps names them on this release, from the packages that
+  # hold them here and with the versions their symbols need (Debian renames library packages, as
+  # libqt6core6 became libqt6core6t64); Qt's X11 platform plugin, which the program does not link,
+  # by the package that holds it. The fonts are named by the package itself, and so are Qt's
+  # Wayland plugin and Qt's translations (the message box's button), recommended.
+  local depends package shlibs plugin_owner
   depends=$(dpkg-deb -f "$deb" Depends)
-  for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -Eq "(^|, )${package//+/\\+} \(>= [^)]+\)" <<<"$depends" \
-      || fail "Depends lacks a versioned $package: $depends"
-  done
+  shlibs=$(shlibs_depends "$deb")
+  [[ $shlibs == *"(>= "* ]] || fail "dpkg-shlibdeps found no versioned library: $shlibs"
+  while read -r package; do
+    grep -Fxq "$package" <<<"${depends//, /$'\n'}" \
+      || fail "Depends lacks '$package' (dpkg-shlibdeps): $depends"
+  done <<<"${shlibs//, /$'\n'}"
+  plugin_owner=$(dpkg-query -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins/platforms/libqxcb.so" |
+    sed 's/:.*//')
+  grep -Eq "(^|, )$plugin_owner \(>= [^)]+\)" <<<"$depends" \
+    || fail "Depends lacks a versioned $plugin_owner, which holds the X11 platform plugin: $depends"
   for package in fonts-liberation; do
     grep -Eq "(^|, )$package(,|$| )" <<<"$depends" || fail "Depends lacks $package: $depends"
   done

@@ -182,10 +182,14 @@ class RealDisplayTest : public QObject {
   // Closes the program's windows as its user would until it ends; false on a time-out.
   bool CloseProgram();
   // Everything the program has written so far (messages are built eagerly, so nothing is lost to
-  // a message that was not shown).
+  // a message that was not shown), less what Qt 6.8's accessibility bridge writes when this test
+  // asks the bus about a window the program has just closed: the request is the test's, not the
+  // program's.
   QString ProgramOutput() {
+    static const QRegularExpression gone_object(QStringLiteral(
+        "qt\\.accessibility\\.atspi: Could not find accessible on path: \"[^\"\\n]*\"\\n"));
     output_ += QString::fromLocal8Bit(program_.readAll());
-    return output_;
+    return QString(output_).remove(gone_object);
   }
 
   // The X server's windows.
@@ -1054,26 +1058,28 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
   // number is used again once it is gone, so each window begins where its toplevel is made.
   const QRegularExpression request(
       R"(-> \S+\.(get_toplevel|set_min_size|set_max_size|set_maximized|set_fullscreen)\((.*)\))");
-  QList<QMap<QString, QString>> toplevels;
+  QList<QMap<QString, QStringList>> toplevels;
   QStringList growing;
   auto lines = request.globalMatch(ProgramOutput());
   while (lines.hasNext()) {
     const QRegularExpressionMatch line = lines.next();
     if (line.captured(1) == "get_toplevel") {
-      toplevels.append(QMap<QString, QString>());
+      toplevels.append(QMap<QString, QStringList>());
     } else if (line.captured(1).endsWith("_size") && !toplevels.isEmpty()) {
-      toplevels.last()[line.captured(1)] = line.captured(2);
+      toplevels.last()[line.captured(1)].append(line.captured(2));
     } else {
       growing.append(line.captured(0));
     }
   }
   // The splash (its client area of 280 x 144 in its own two-pixel frame) and the main window,
-  // each as large as it may be small; nothing asks to grow.
+  // each as large as it may be small at every request; nothing asks to grow. The first request
+  // is the window's own size; Qt 6.8 asks again once its decoration is made, with the
+  // decoration's frame counted, as the window's geometry on the compositor has it.
   QCOMPARE(toplevels.size(), 2);
   QStringList sizes;
   for (const auto& hints : toplevels) {
     QCOMPARE(hints.value("set_min_size"), hints.value("set_max_size"));
-    sizes.append(hints.value("set_min_size"));
+    sizes.append(hints.value("set_min_size").value(0));
   }
   QCOMPARE(sizes.filter(QRegularExpression("^284, 148$")).size(), 1);
   QCOMPARE(sizes.filter(QRegularExpression("^430, \\d+$")).size(), 1);
