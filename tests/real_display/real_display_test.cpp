@@ -515,7 +515,10 @@ std::optional<QString> RealDisplayTest::DisplayText(const AccessibleNode& frame)
 bool RealDisplayTest::DisplayShows(const AccessibleNode& frame, const QString& text,
                                    QString* shown) {
   std::optional<QString> last;
-  const bool showing = WaitUntil([&] { return (last = DisplayText(frame)) == text; });
+  const bool showing = WaitUntil([&] {
+    last = DisplayText(frame);
+    return last == text;
+  });
   if (shown) *shown = last.value_or("(no display)");
   return showing;
 }
