@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "ui/accessibility.h"
 #include "ui/platform/display_check.h"
 #include "ui/platform/fixed_size_keeper.h"
 #include "ui/fonts.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     std::fputs(quivolex::kNoDisplayMessage, stderr);
     return 1;
   }
+  // The screen reader bridge is made with the application.
+  quivolex::KeepScreenReaderBridgeOn();
   QApplication application(argc, argv);
   // The window class and the desktop entry's name let desktop shells match the windows to the
   // installed desktop entry.
@@ -31,6 +34,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
   quivolex::InstallFontSubstitutes();
   quivolex::InstallUserLanguage();
+  quivolex::InstallControlAccessibility();
   quivolex::FixedSizeKeeper fixed_size_keeper;
   application.installEventFilter(&fixed_size_keeper);
 
