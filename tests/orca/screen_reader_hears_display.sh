@@ -16,9 +16,11 @@
 # screen reader on while programs run.
 #
 # Runs the program on its own X server and D-Bus session (tools/with-xvfb.sh), with a private
-# home, so no setting of the user's desktop is touched. Orca runs with speech, braille, sound and
-# key echo off; it still logs each utterance as "SPEECH OUTPUT: '...'". Every wait is on a
-# condition, with a deadline long enough for a loaded machine.
+# home, so no setting of the user's desktop is touched. Orca runs with braille, sound and key echo
+# off, and with speech on but pointed at a speech server that is not there, so that it says
+# nothing aloud and logs each utterance as "SPEECH OUTPUT: '...'" (Orca 48 logs nothing of what it
+# would announce while speech is off). Every wait is on a condition, with a deadline long enough
+# for a loaded machine.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -59,9 +61,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# What Orca has spoken so far, one utterance a line.
+# What Orca has spoken so far, one utterance a line. Orca 43 names a button's role "push button",
+# Orca 48 "button"; the first is read as the second.
 utterances() {
-  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'{.*$/\1/p" "$log" 2>/dev/null
+  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}\({.*\|None\)$/\1/p" "$log" 2>/dev/null |
+    sed 's/ push button\.$/ button./'
 }
 
 fail() {
@@ -95,11 +99,12 @@ await_utterance() {
 }
 
 # Orca allows one instance for each user and finds the others by process name, so that another
-# Orca of the same user (another test, the user's own) would stop this one. In a process
-# namespace of its own it sees none.
+# Orca of the same user (the user's own, another test's) would stop this one. In a process
+# namespace of its own, where one can be had (not in a chroot), it sees none; the tests' own
+# Orcas also never run at once (tests/orca/CMakeLists.txt).
 start_orca() {
-  local orca_command=(orca -u "$home/orca" --disable speech,braille,sound,key-echo
-    --debug-file /dev/stdout)
+  local orca_command=(env SPEECHD_ADDRESS="unix_socket:$home/no-speech-server"
+    orca -u "$home/orca" --disable braille,sound,key-echo --debug-file /dev/stdout)
   if unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
     orca_command=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child
       "${orca_command[@]}")
@@ -135,8 +140,8 @@ press() {
 # Tab moves the focus to the next key, whose name Orca speaks.
 tab_to() {
   xdotool key Tab
-  await_utterance "$1 push button."
-  expected+=("$1 push button.")
+  await_utterance "$1 button."
+  expected+=("$1 button.")
 }
 # Orca spoke exactly what was expected, from the first expected utterance on.
 check_spoken() {
@@ -154,8 +159,8 @@ check_spoken() {
 if [ "$order" = --orca-first ]; then
   start_orca
   start_program
-  await_utterance "Zero push button."
-  expected=("Zero push button.")
+  await_utterance "Zero button."
+  expected=("Zero button.")
   tab_to One
   press "1."
   tab_to Two
@@ -170,13 +175,14 @@ else
   [ "$accessibility" = "IsEnabled=false ScreenReaderEnabled=false" ] ||
     fail "assistive technology is on before the screen reader starts: $accessibility"
   start_program
-  # The main window is up, and active, before the screen reader starts.
-  window=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible \
-    --name '^QUIVOLEX Calculator$' | head -n 1) || true
-  [ -n "$window" ] || fail "the main window did not show in $wait_seconds s"
+  # The main window is up, and active, before the screen reader starts. It is searched for again
+  # and again: a search fails when a window it looks at (the splash) goes meanwhile.
   deadline=$((SECONDS + wait_seconds))
-  until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the main window did not become active"
+  window=""
+  until [ -n "$window" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+    [ -n "$window" ] || window=$(xdotool search --onlyvisible --name '^QUIVOLEX Calculator$' \
+      2>/dev/null | head -n 1) || true
+    [ "$SECONDS" -lt "$deadline" ] || fail "the main window did not show, active, in $wait_seconds s"
     sleep 0.1
   done
   start_orca
