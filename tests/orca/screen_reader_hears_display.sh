@@ -103,6 +103,10 @@ await_utterance() {
 # namespace of its own, where one can be had (not in a chroot), it sees none; the tests' own
 # Orcas also never run at once (tests/orca/CMakeLists.txt).
 start_orca() {
+  # Orca 43 kills itself when starting takes longer than 10 s, as it may on a loaded machine; the
+  # test's own deadlines judge whether Orca hangs. Orca runs this file from its settings folder.
+  printf '%s\n' 'import orca.settings' 'orca.settings.timeoutTime = 0' \
+    >"$home/orca/orca-customizations.py"
   local orca_command=(env SPEECHD_ADDRESS="unix_socket:$home/no-speech-server"
     orca -u "$home/orca" --disable braille,sound,key-echo --debug-file /dev/stdout)
   if unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
@@ -186,6 +190,13 @@ else
     sleep 0.1
   done
   start_orca
+  # The program's bridge comes on once Orca has turned the desktop's accessibility on.
+  deadline=$((SECONDS + wait_seconds))
+  until "${bus[@]}" registered quivolex-calculator 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      fail "the program did not show on the accessibility bus in $wait_seconds s"
+    sleep 0.1
+  done
   tab_to One
   press "1."
   tab_to Two
