@@ -20,10 +20,10 @@
 # Each run starts the program afresh; floor and calculator runs alternate, after one warm-up run of
 # each that is not counted (it fills the font and disk caches).
 #
-# Everything runs in a D-Bus session of its own, twice: first without the accessibility bus, where
-# Qt's screen reader bridge stays off, then with it running and no assistive technology on, as in
-# a desktop session, where the calculator keeps the bridge on for a screen reader that may start
-# later. The medians are those with the accessibility bus; what the bridge costs follows them.
+# Everything runs in a D-Bus session of its own, each run twice: without the accessibility bus,
+# where Qt's screen reader bridge stays off, and with it running and no assistive technology on,
+# as in a desktop session, where the calculator keeps the bridge on for a screen reader that may
+# start later. The medians are those with the accessibility bus; what the bus costs follows them.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -128,41 +128,65 @@ key_cost() {
     -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.4f\n", (used - idle) * 1000 / hz / n }'
 }
 
-# One set of runs, under the label "off" or "on": start-up runs, then the key presses.
-measure_set() {
-  local label=$1 i
-  run "$work/warm-floor" -- "$floor"
-  run "$work/warm-calc" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- "$program"
-  for i in $(seq "$runs"); do
-    run "$work/floor.$label.$i" -- "$floor"
-    run "$work/calc.$label.$i" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- \
-      "$program"
+# Whether the session's accessibility bus has its launcher running: "true" or "false".
+bus_running() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | tr -d ' '
+}
+
+# Stops the accessibility bus this script started, if it runs, and waits until it is gone.
+bus_off() {
+  local launcher started=$SECONDS
+  [ "$(bus_running)" = true ] || return 0
+  launcher=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus | awk '{ print $2 }')
+  kill "$launcher"
+  while [ "$(bus_running)" = true ]; do
+    if [ $((SECONDS - started)) -gt 30 ]; then
+      echo "measure: the accessibility bus did not stop" >&2
+      exit 1
+    fi
+    sleep 0.1
   done
-  for i in $(seq 3); do key_cost >>"$work/keys.$label"; done
+}
+
+# Starts the accessibility bus, as a desktop session does, and checks that no assistive
+# technology is on.
+bus_on() {
+  local status
+  status=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled) || {
+    echo "measure: the accessibility bus did not start (at-spi2-core)" >&2
+    exit 1
+  }
+  case "$status" in
+    *false*) ;;
+    *) echo "measure: assistive technology is on in the measuring session" >&2; exit 1 ;;
+  esac
 }
 
 # The key presses take about 10 ms each; the idle share is measured over as long, plus the settling.
 key_seconds=$(awk -v n="$presses" 'BEGIN { printf "%.1f", n * 0.01 + 1 }')
 
 echo "Start-up on $DISPLAY (Xvfb 800x600, openbox), $runs runs after a warm-up, idle over $idle s"
-echo "First without the accessibility bus, then with it ($presses key presses, 3 times each)"
-measure_set off
-a11y_running=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
-  org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus)
-case "$a11y_running" in
-  *false*) ;;
-  *) echo "measure: the accessibility bus ran already in the runs without it" >&2; exit 1 ;;
-esac
-a11y_status=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled) || {
-  echo "measure: the accessibility bus did not start (at-spi2-core)" >&2
-  exit 1
-}
-case "$a11y_status" in
-  *false*) ;;
-  *) echo "measure: assistive technology is on in the measuring session" >&2; exit 1 ;;
-esac
-measure_set on
+echo "Each run without the accessibility bus, then with it; $presses key presses, 3 times each"
+run "$work/warm-floor" -- "$floor"
+run "$work/warm-calc" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- "$program"
+for i in $(seq "$runs"); do
+  for label in off on; do
+    "bus_$label"
+    run "$work/floor.$label.$i" -- "$floor"
+    run "$work/calc.$label.$i" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- \
+      "$program"
+  done
+done
+for i in $(seq 3); do
+  for label in off on; do
+    "bus_$label"
+    key_cost >>"$work/keys.$label"
+  done
+done
+bus_off
 
 # Reads one run's log into one row of figures:
 #   floor: start_ms rss_kib anonymous_kib idle_cpu_ms
