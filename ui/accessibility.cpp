@@ -7,15 +7,61 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 
 #include "ui/controls.h"
 
 namespace quivolex {
 namespace {
+
+// The display as a status region: its name and value are the whole text, even when the label
+// shows it cut.
+class DisplayAccessible : public QAccessibleWidget {
+ public:
+  explicit DisplayAccessible(DisplayLabel* display)
+      : QAccessibleWidget(display, QAccessible::StatusBar) {}
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name:
+      case QAccessible::Value:
+        return Display()->DisplayText();
+      case QAccessible::Description:
+        //: The calculator's display line, a noun: what a screen reader says the number is shown in.
+        return DisplayLabel::tr("Display");
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+ protected:
+  const DisplayLabel* Display() const { return static_cast<const DisplayLabel*>(widget()); }
+};
+
+// How the display's new text reaches a screen reader, and whether the bridge needs keeping on:
+// what Qt 6.8 does itself, and what older releases need done here.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's bridge follows the desktop's accessibility status (org.a11y.Status) while it runs.
+constexpr bool kBridgeFollowsAccessibilityStatus = true;
+
+QAccessibleInterface* NewDisplayAccessible(DisplayLabel* display) {
+  return new DisplayAccessible(display);
+}
+
+// An announcement of the display's text, which the bridge sends as the display's own.
+void SendDisplayAnnouncement(DisplayLabel* display) {
+  QAccessibleAnnouncementEvent announcement(display, display->DisplayText());
+  QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
+// Qt's bridge reads the desktop's accessibility status once, when the application is made.
+constexpr bool kBridgeFollowsAccessibilityStatus = false;
 
 // What a screen reader speaks when the display changes: a notification inside the display, named
 // with the display's whole text. It stands for no widget of its own, and goes with the display's
@@ -53,30 +99,16 @@ class DisplayNotification : public QAccessibleInterface {
   QPointer<DisplayLabel> display_;
 };
 
-// The display as a status region: its name and value are the whole text, even when the label
-// shows it cut, and its one child is the notification that announces each new text.
-class DisplayAccessible : public QAccessibleWidget {
+// The status region with its one child, the notification that announces each new text.
+class NotifyingDisplayAccessible : public DisplayAccessible {
  public:
-  explicit DisplayAccessible(DisplayLabel* display)
-      : QAccessibleWidget(display, QAccessible::StatusBar),
+  explicit NotifyingDisplayAccessible(DisplayLabel* display)
+      : DisplayAccessible(display),
         notification_(QAccessible::registerAccessibleInterface(new DisplayNotification(display))) {}
-  ~DisplayAccessible() override { QAccessible::deleteAccessibleInterface(notification_); }
+  ~NotifyingDisplayAccessible() override { QAccessible::deleteAccessibleInterface(notification_); }
 
   QAccessibleInterface* Notification() const {
     return QAccessible::accessibleInterface(notification_);
-  }
-
-  QString text(QAccessible::Text kind) const override {
-    switch (kind) {
-      case QAccessible::Name:
-      case QAccessible::Value:
-        return static_cast<const DisplayLabel*>(widget())->DisplayText();
-      case QAccessible::Description:
-        //: The calculator's display line, a noun: what a screen reader says the number is shown in.
-        return DisplayLabel::tr("Display");
-      default:
-        return QAccessibleWidget::text(kind);
-    }
   }
 
   int childCount() const override { return 1; }
@@ -90,6 +122,21 @@ class DisplayAccessible : public QAccessibleWidget {
  private:
   const QAccessible::Id notification_;
 };
+
+QAccessibleInterface* NewDisplayAccessible(DisplayLabel* display) {
+  return new NotifyingDisplayAccessible(display);
+}
+
+// The notification shown, which a screen reader speaks by its name.
+void SendDisplayAnnouncement(DisplayLabel* display) {
+  auto* accessible =
+      dynamic_cast<NotifyingDisplayAccessible*>(QAccessible::queryAccessibleInterface(display));
+  if (accessible == nullptr) return;
+  QAccessibleEvent shown(accessible->Notification(), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+#endif
 
 // A key as Qt presents a push button, except for the press action. Qt's own press action animates
 // the click for 100 ms and drops a second press that comes within them; this one counts every
@@ -135,28 +182,26 @@ class KeyAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* ControlAccessibleFactory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String(DisplayLabel::staticMetaObject.className())) {
-    if (auto* display = qobject_cast<DisplayLabel*>(object)) return new DisplayAccessible(display);
+    if (auto* display = qobject_cast<DisplayLabel*>(object)) return NewDisplayAccessible(display);
   } else if (class_name == QLatin1String(KeyButton::staticMetaObject.className())) {
     if (auto* key = qobject_cast<KeyButton*>(object)) return new KeyAccessible(key);
   }
   return nullptr;
 }
 
-// Installed with the application, so that every key and display gets its interface, whichever
-// window makes it.
-void InstallControlAccessibleFactory() { QAccessible::installFactory(&ControlAccessibleFactory); }
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallControlAccessibleFactory)
+void KeepScreenReaderBridgeOn() {
+  constexpr char kAlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+  if (kBridgeFollowsAccessibilityStatus || qEnvironmentVariableIsSet(kAlwaysOn)) return;
+  qputenv(kAlwaysOn, "1");
+}
+
+void InstallControlAccessibility() { QAccessible::installFactory(&ControlAccessibleFactory); }
 
 void AnnounceDisplayText(DisplayLabel* display) {
   if (!QAccessible::isActive() || !display->isVisible()) return;
-  auto* accessible =
-      dynamic_cast<DisplayAccessible*>(QAccessible::queryAccessibleInterface(display));
-  if (accessible == nullptr) return;
-  QAccessibleEvent shown(accessible->Notification(), QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  SendDisplayAnnouncement(display);
 }
 
 }  // namespace quivolex

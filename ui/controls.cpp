@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/accessibility.h"
-
 namespace quivolex {
 namespace {
 
@@ -95,7 +93,6 @@ DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
 void DisplayLabel::SetDisplayText(const QString& text) {
   display_text_ = text;
   ShowFittedText();
-  AnnounceDisplayText(this);
 }
 
 void DisplayLabel::resizeEvent(QResizeEvent* event) {

@@ -52,8 +52,8 @@ QWidget* NewLine(QPoint from, QPoint to, int thickness, const QColor& color, QWi
 
 // The calculator's display: one right-aligned line. A text wider than the label keeps its newest
 // characters at the right edge and shows an ellipsis where it is cut on the left; the label never
-// asks for more room. Screen readers get the whole text as the display's name and value, and hear
-// each new text as it is set (ui/accessibility.h).
+// asks for more room. Screen readers get the whole text as the display's name and value
+// (ui/accessibility.h).
 class DisplayLabel : public QLabel {
   Q_OBJECT
 

@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <optional>
 
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/platform/platform_start.h"
 #include "ui/program_life.h"
 #include "ui/user_language.h"
 
 int main(int argc, char* argv[]) {
+  // The screen reader bridge is made with the application.
+  quivolex::KeepScreenReaderBridgeOn();
   std::optional<quivolex::PlatformStart> start(std::in_place, argc, argv);
   QApplication application(argc, argv);
   start.reset();
@@ -25,6 +28,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
   quivolex::InstallFontSubstitutes();
   quivolex::InstallUserLanguage();
+  quivolex::InstallControlAccessibility();
 
   quivolex::ProgramLife life;
   life.Start();

@@ -26,6 +26,7 @@
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
 #include "ui/about_window.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -356,6 +357,7 @@ void MainWindow::OnCopyChosen() {
 
 void MainWindow::ShowDisplay() {
   readout_->SetDisplayText(QString::fromStdString(engine_->DisplayText()));
+  AnnounceDisplayText(readout_);
 }
 
 void MainWindow::ShowDecimalSeparator() {

@@ -13,9 +13,9 @@
 // How one click reaches the display: the click on, say, the "+" key (member 1 of the Operator
 // array, a button group whose ids are the members' indexes) reaches OnOperatorClick(1), which
 // reads that key's caption and calls PressOperator("+"). When the engine returns, ShowDisplay()
-// copies its DisplayText into Readout. If the engine refuses a division by zero it calls
-// ShowMessage in the middle of the operation; the modal box then stands over the unchanged
-// display until it is closed.
+// copies its DisplayText into Readout and announces it to screen readers. If the engine refuses a
+// division by zero it calls ShowMessage in the middle of the operation; the modal box then stands
+// over the unchanged display until it is closed.
 // The window holds no arithmetic of its own.
 //
 // Copy (Ctrl+C, or the one item of the display's context menu) puts the number the display shows

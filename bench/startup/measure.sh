@@ -11,13 +11,19 @@
 #   - processor time used while the splash pauses (from its showing to 1.9 s later, inside the pause:
 #     the splash's hiding only reaches the server together with the main window), and from splash on
 #     screen to main window on screen;
-#   - the running calculator's memory (smaps_rollup) against the floor's, and its idle processor time.
+#   - the running calculator's memory (smaps_rollup) against the floor's, and its idle processor time;
+#   - processor time per key press: Space pressed again and again on the focused key.
 #
-#   bench/startup/measure.sh [BUILD_DIR] [--runs N] [--idle SECONDS]
+#   bench/startup/measure.sh [BUILD_DIR] [--runs N] [--idle SECONDS] [--presses N]
 #
 # BUILD_DIR defaults to build/release and must be built with the benchmarks (the release preset).
 # Each run starts the program afresh; floor and calculator runs alternate, after one warm-up run of
 # each that is not counted (it fills the font and disk caches).
+#
+# Everything runs in a D-Bus session of its own, each run twice: without the accessibility bus,
+# where Qt's screen reader bridge stays off, and with it running and no assistive technology on,
+# as in a desktop session, where the calculator keeps the bridge on for a screen reader that may
+# start later. The medians are those with the accessibility bus; what the bus costs follows them.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,12 +32,14 @@ root=$(cd "$here/../.." && pwd)
 build_dir=build/release
 runs=7
 idle=3
+presses=400
 pause_sample=1.9
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --idle) idle=$2; shift 2 ;;
-    -h|--help) sed -n '7,20p' "$0"; exit 0 ;;
+    --presses) presses=$2; shift 2 ;;
+    -h|--help) sed -n '7,26p' "$0"; exit 0 ;;
     *) build_dir=$1; shift ;;
   esac
 done
@@ -53,16 +61,23 @@ for file in "$program" "$waiter" "$floor"; do
   }
 done
 
-# Everything below runs on its own X server; the wrapper calls this script again inside it.
+# Everything below runs on its own X server and D-Bus session, with a private home, so that the
+# accessibility bus starts with no assistive technology on; the wrapper calls this script again
+# inside it.
 if [ -z "${QUIVOLEX_MEASURE_INSIDE:-}" ]; then
-  export QUIVOLEX_MEASURE_INSIDE=1
-  exec "$root/tools/with-xvfb.sh" --size 800x600 -- "$0" "$build_dir" --runs "$runs" --idle "$idle"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -p "$work/config" "$work/data" "$work/cache"
+  mkdir -m 700 "$work/runtime"
+  status=0
+  env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u AT_SPI_BUS_ADDRESS \
+    QUIVOLEX_MEASURE_INSIDE="$work" HOME="$work" XDG_CONFIG_HOME="$work/config" \
+    XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/runtime" \
+    "$root/tools/with-xvfb.sh" --size 800x600 --dbus -- \
+    "$0" "$build_dir" --runs "$runs" --idle "$idle" --presses "$presses" || status=$?
+  exit "$status"
 fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+work=$QUIVOLEX_MEASURE_INSIDE
 
 # One run: the waiter's log, or a message and a failure when the window never came.
 run() {
@@ -74,13 +89,104 @@ run() {
   fi
 }
 
+# The processor time a process has used so far, in clock ticks.
+processor_ticks() {
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+}
+
+# The calculator's processor time per press of Space on its focused key (the "0" key, whose
+# display stays "0."), in milliseconds, over `presses` presses, less what it uses idle as long.
+key_cost() {
+  local pid window before after idle_before idle_after started
+  "$program" >"$work/keys.out" 2>&1 &
+  pid=$!
+  # Searched for again and again: a search fails when a window it looks at (the splash) goes.
+  started=$SECONDS
+  window=""
+  until [ -n "$window" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+    [ -n "$window" ] || window=$(xdotool search --onlyvisible --name '^QUIVOLEX Calculator$' \
+      2>/dev/null | head -n 1) || true
+    if [ $((SECONDS - started)) -gt 30 ]; then
+      echo "measure: the calculator's window did not become active" >&2
+      kill "$pid"
+      exit 1
+    fi
+    sleep 0.1
+  done
+  sleep 1
+  idle_before=$(processor_ticks "$pid")
+  sleep "$key_seconds"
+  idle_after=$(processor_ticks "$pid")
+  before=$(processor_ticks "$pid")
+  # shellcheck disable=SC2046
+  xdotool key --delay 10 $(yes space | head -n "$presses")
+  sleep 1
+  after=$(processor_ticks "$pid")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  awk -v used=$((after - before)) -v idle=$((idle_after - idle_before)) -v n="$presses" \
+    -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.4f\n", (used - idle) * 1000 / hz / n }'
+}
+
+# Whether the session's accessibility bus has its launcher running: "true" or "false".
+bus_running() {
+  dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | tr -d ' '
+}
+
+# Stops the accessibility bus this script started, if it runs, and waits until it is gone.
+bus_off() {
+  local launcher started=$SECONDS
+  [ "$(bus_running)" = true ] || return 0
+  launcher=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus | awk '{ print $2 }')
+  kill "$launcher"
+  while [ "$(bus_running)" = true ]; do
+    if [ $((SECONDS - started)) -gt 30 ]; then
+      echo "measure: the accessibility bus did not stop" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+
+# Starts the accessibility bus, as a desktop session does, and checks that no assistive
+# technology is on.
+bus_on() {
+  local status
+  status=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:IsEnabled) || {
+    echo "measure: the accessibility bus did not start (at-spi2-core)" >&2
+    exit 1
+  }
+  case "$status" in
+    *false*) ;;
+    *) echo "measure: assistive technology is on in the measuring session" >&2; exit 1 ;;
+  esac
+}
+
+# The key presses take about 10 ms each; the idle share is measured over as long, plus the settling.
+key_seconds=$(awk -v n="$presses" 'BEGIN { printf "%.1f", n * 0.01 + 1 }')
+
 echo "Start-up on $DISPLAY (Xvfb 800x600, openbox), $runs runs after a warm-up, idle over $idle s"
+echo "Each run without the accessibility bus, then with it; $presses key presses, 3 times each"
 run "$work/warm-floor" -- "$floor"
 run "$work/warm-calc" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- "$program"
 for i in $(seq "$runs"); do
-  run "$work/floor.$i" -- "$floor"
-  run "$work/calc.$i" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- "$program"
+  for label in off on; do
+    "bus_$label"
+    run "$work/floor.$label.$i" -- "$floor"
+    run "$work/calc.$label.$i" --until "QUIVOLEX Calculator" --sample "$pause_sample" -- \
+      "$program"
+  done
 done
+for i in $(seq 3); do
+  for label in off on; do
+    "bus_$label"
+    key_cost >>"$work/keys.$label"
+  done
+done
+bus_off
 
 # Reads one run's log into one row of figures:
 #   floor: start_ms rss_kib anonymous_kib idle_cpu_ms
@@ -104,13 +210,20 @@ parse() {
     }' "$1"
 }
 
-for i in $(seq "$runs"); do
-  parse "$work/floor.$i" | awk '{ print $1, $7, $8, $9 }' >>"$work/floor.rows"
-  parse "$work/calc.$i" >>"$work/calc.rows"
+for label in off on; do
+  for i in $(seq "$runs"); do
+    parse "$work/floor.$label.$i" | awk '{ print $1, $7, $8, $9 }' >>"$work/floor.$label.rows"
+    parse "$work/calc.$label.$i" >>"$work/calc.$label.rows"
+  done
 done
 
-# The per-run figures, then their medians.
-paste -d' ' "$work/calc.rows" "$work/floor.rows" | awk -v runs="$runs" '
+# The median of the numbers on standard input, one a line.
+median() {
+  sort -g | awk '{ v[++n] = $1 } END { m = int((n + 1) / 2); print (n % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }'
+}
+
+# The per-run figures, then their medians, with the accessibility bus running.
+paste -d' ' "$work/calc.on.rows" "$work/floor.on.rows" | awk -v runs="$runs" '
   BEGIN {
     printf "\n%-4s %10s %10s %10s %10s %10s %10s %10s %10s %10s\n", "run", "splash ms", "floor ms",
       "on->main", "pause cpu", "on->main", "anon KiB", "rss KiB", "floor rss", "idle cpu"
@@ -146,3 +259,32 @@ paste -d' ' "$work/calc.rows" "$work/floor.rows" | awk -v runs="$runs" '
     printf "floor: resident memory                          %9.2f MiB\n", mfr
     printf "processor time while idle                       %9.3f ms    0 (floor %.3f ms)\n", mi, mfi
   }'
+printf "processor time per key press                    %9.4f ms\n" \
+  "$(median <"$work/keys.on")"
+
+# What the accessibility bus costs the calculator, whose screen reader bridge is on while the bus
+# runs: the same figures without the bus and with it, no screen reader listening.
+echo
+echo "The accessibility bus off -> on, no screen reader listening (medians)"
+for label in off on; do
+  awk -v label="$label" '{
+      splash = $1; cpu_splash = $4; cpu_main = $6; anon = $8
+      print splash, cpu_splash, cpu_main, anon
+    }' "$work/calc.$label.rows" >"$work/bridge.$label"
+done
+for column in 1 2 3 4; do
+  off=$(cut -d' ' -f"$column" "$work/bridge.off" | median)
+  on=$(cut -d' ' -f"$column" "$work/bridge.on" | median)
+  case $column in
+    1) what="start to splash on screen (ms)" ;;
+    2) what="processor time, start to splash on (ms)" ;;
+    3) what="processor time, start to main window on (ms)" ;;
+    4) what="private anonymous memory, running (KiB)" ;;
+  esac
+  awk -v what="$what" -v off="$off" -v on="$on" \
+    'BEGIN { printf "%-48s %10.3f -> %10.3f  (%+.3f)\n", what, off, on, on - off }'
+done
+off=$(median <"$work/keys.off")
+on=$(median <"$work/keys.on")
+awk -v off="$off" -v on="$on" \
+  'BEGIN { printf "%-48s %10.4f -> %10.4f  (%+.4f)\n", "processor time per key press (ms)", off, on, on - off }'

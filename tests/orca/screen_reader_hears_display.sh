@@ -8,33 +8,50 @@
 # witness of what it speaks: every key's name as the focus reaches it, and the display's new text
 # once after every press, in that order and nothing more.
 #
-#   tests/orca/screen_reader_hears_display.sh PROGRAM
+#   tests/orca/screen_reader_hears_display.sh PROGRAM [--orca-first | --orca-later]
+#
+# --orca-first (the default) starts Orca, then the program. --orca-later starts the program in a
+# session where no assistive technology is on (the accessibility bus running, IsEnabled and
+# ScreenReaderEnabled false), and Orca only once the program's window is up, as a user turns the
+# screen reader on while programs run.
 #
 # Runs the program on its own X server and D-Bus session (tools/with-xvfb.sh), with a private
-# home, so no setting of the user's desktop is touched. Orca runs with speech, braille, sound and
-# key echo off; it still logs each utterance as "SPEECH OUTPUT: '...'".
+# home, so no setting of the user's desktop is touched. Orca runs with braille, sound and key echo
+# off, and with speech on but pointed at a speech server that is not there, so that it says
+# nothing aloud and logs each utterance as "SPEECH OUTPUT: '...'" (Orca 48 logs nothing of what it
+# would announce while speech is off). Every wait is on a condition, with a deadline long enough
+# for a loaded machine.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-program=${1:?usage: $0 PROGRAM}
+program=${1:?usage: $0 PROGRAM [--orca-first | --orca-later]}
+order=${2:---orca-first}
+case "$order" in
+  --orca-first | --orca-later) ;;
+  *) echo "usage: $0 PROGRAM [--orca-first | --orca-later]" >&2; exit 2 ;;
+esac
 
-if [ "${2:-}" != --inside ]; then
+if [ -z "${QUIVOLEX_TEST_HOME:-}" ]; then
   home=$(mktemp -d)
   trap 'rm -rf "$home"' EXIT
   mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/orca"
   chmod 700 "$home/runtime"
-  # The session bus starts the accessibility bus and dconf with this environment.
+  # The session bus starts the accessibility bus and dconf with this environment. Whether the
+  # program keeps its screen reader bridge on is its own choice, not the caller's.
   status=0
-  env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+  env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u AT_SPI_BUS_ADDRESS \
+    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
     QUIVOLEX_TEST_HOME="$home" LC_ALL=C.UTF-8 \
-    "$here/../../tools/with-xvfb.sh" --size 800x600 --dbus -- "$0" "$program" --inside ||
+    "$here/../../tools/with-xvfb.sh" --size 800x600 --dbus -- "$0" "$program" "$order" ||
     status=$?
   exit "$status"
 fi
 
 home=$QUIVOLEX_TEST_HOME
 log=$home/orca.log
+bus=(/usr/bin/python3 "$here/accessibility_bus.py")
+wait_seconds=120
 orca_pid=""
 program_pid=""
 cleanup() {
@@ -44,9 +61,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# What Orca has spoken so far, one utterance a line.
+# What Orca has spoken so far, one utterance a line. Orca 43 names a button's role "push button",
+# Orca 48 "button"; the first is read as the second.
 utterances() {
-  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'{.*$/\1/p" "$log" 2>/dev/null
+  sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}\({.*\|None\)$/\1/p" "$log" 2>/dev/null |
+    sed 's/ push button\.$/ button./'
 }
 
 fail() {
@@ -60,43 +79,61 @@ fail() {
   exit 1
 }
 
+# Fails with the way Orca ended, if it has.
+check_orca_runs() {
+  kill -0 "$orca_pid" 2>/dev/null && return 0
+  local orca_status=0
+  wait "$orca_pid" || orca_status=$?
+  orca_pid=""
+  fail "Orca ended ($1), with status $orca_status"
+}
+
 # Waits until Orca has spoken `text` `count` times in all.
 await_utterance() {
-  local text=$1 count=${2:-1}
-  for _ in $(seq 600); do
-    [ "$(utterances | grep -cxF -- "$text")" -ge "$count" ] && return 0
-    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended"
-    sleep 0.05
+  local text=$1 count=${2:-1} deadline=$((SECONDS + wait_seconds))
+  while [ "$(utterances | grep -cxF -- "$text")" -lt "$count" ]; do
+    check_orca_runs "waiting to hear '$text'"
+    [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not say '$text' (time $count) in $wait_seconds s"
+    sleep 0.1
   done
-  fail "Orca did not say '$text' (time $count)"
 }
 
 # Orca allows one instance for each user and finds the others by process name, so that another
-# Orca of the same user (another test, the user's own) would stop this one. In a process
-# namespace of its own it sees none.
-orca_command=(orca -u "$home/orca" --disable speech,braille,sound,key-echo --debug-file /dev/stdout)
-if unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
-  orca_command=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child
-    "${orca_command[@]}")
-fi
-# Orca writes its log in blocks to a file, and line by line to a terminal: it runs on one that
-# script(1) records.
-SHELL=/bin/bash script --quiet --flush --return --command "$(printf '%q ' "${orca_command[@]}")" \
-  "$log" >/dev/null 2>&1 &
-orca_pid=$!
-for _ in $(seq 600); do
-  grep -qaF 'ORCA: Starting registry' "$log" 2>/dev/null && break
-  kill -0 "$orca_pid" 2>/dev/null || fail "Orca did not start"
-  sleep 0.05
-done
-grep -qaF 'ORCA: Starting registry' "$log" || fail "Orca did not start"
+# Orca of the same user (the user's own, another test's) would stop this one. In a process
+# namespace of its own, where one can be had (not in a chroot), it sees none; the tests' own
+# Orcas also never run at once (tests/orca/CMakeLists.txt).
+start_orca() {
+  # Orca 43 kills itself when starting takes longer than 10 s, as it may on a loaded machine; the
+  # test's own deadlines judge whether Orca hangs. Orca runs this file from its settings folder.
+  printf '%s\n' 'import orca.settings' 'orca.settings.timeoutTime = 0' \
+    >"$home/orca/orca-customizations.py"
+  local orca_command=(env SPEECHD_ADDRESS="unix_socket:$home/no-speech-server"
+    orca -u "$home/orca" --disable braille,sound,key-echo --debug-file /dev/stdout)
+  if unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
+    orca_command=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child
+      "${orca_command[@]}")
+  fi
+  # Orca writes its log in blocks to a file, and line by line to a terminal: it runs on one that
+  # script(1) records.
+  SHELL=/bin/bash script --quiet --flush --return --command "$(printf '%q ' "${orca_command[@]}")" \
+    "$log" >/dev/null 2>&1 &
+  orca_pid=$!
+  # Orca has started once it listens to the programs' focus changes on the accessibility bus.
+  local deadline=$((SECONDS + wait_seconds))
+  until "${bus[@]}" listening 2>/dev/null; do
+    check_orca_runs "while starting"
+    [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not start listening in $wait_seconds s"
+    sleep 0.1
+  done
+}
 
-"$program" >"$home/program.out" 2>&1 &
-program_pid=$!
+start_program() {
+  "$program" >"$home/program.out" 2>&1 &
+  program_pid=$!
+}
 
-# The focus starts on "0"; the keys after it in the focus order are 1, 2, 3, ... 9, C, CE, +, -.
-expected=("Zero push button.")
-await_utterance "Zero push button."
+expected=()
+# Space presses the focused key; Orca then speaks the display's new text.
 press() {
   local display=$1 times
   times=$(printf '%s\n' "${expected[@]}" | grep -cxF -- "$display" || true)
@@ -104,26 +141,66 @@ press() {
   await_utterance "$display" $((times + 1))
   expected+=("$display")
 }
+# Tab moves the focus to the next key, whose name Orca speaks.
 tab_to() {
   xdotool key Tab
-  await_utterance "$1 push button."
-  expected+=("$1 push button.")
+  await_utterance "$1 button."
+  expected+=("$1 button.")
+}
+# Orca spoke exactly what was expected, from the first expected utterance on.
+check_spoken() {
+  local spoken
+  spoken=$(utterances | sed -n "/^$(printf '%s' "${expected[0]}" | sed 's/[.[\*^$/]/\\&/g')\$/,\$p")
+  if [ "$spoken" != "$(printf '%s\n' "${expected[@]}")" ]; then
+    diff <(printf '%s\n' "${expected[@]}") <(echo "$spoken") >&2 || true
+    fail "Orca did not speak exactly the keys' names and the display after each press"
+  fi
+  echo "Orca spoke the keys' names and the display after each press:"
+  printf '  %s\n' "${expected[@]}"
 }
 
-tab_to One
-press "1."
-tab_to Two
-press "12."
-for name in Three Four Five Six Seven Eight Nine Clear "Clear entry" Plus; do tab_to "$name"; done
-press "12."
-# Orca speaks in the order the events come: once the next key's name is spoken, whatever the
-# last press made it say has been said.
-tab_to Minus
-
-spoken=$(utterances | sed -n '/^Zero push button\.$/,$p')
-if [ "$spoken" != "$(printf '%s\n' "${expected[@]}")" ]; then
-  diff <(printf '%s\n' "${expected[@]}") <(echo "$spoken") >&2 || true
-  fail "Orca did not speak exactly the keys' names and the display after each press"
+# The focus starts on "0"; the keys after it in the focus order are 1, 2, 3, ... 9, C, CE, +, -.
+if [ "$order" = --orca-first ]; then
+  start_orca
+  start_program
+  await_utterance "Zero button."
+  expected=("Zero button.")
+  tab_to One
+  press "1."
+  tab_to Two
+  press "12."
+  for name in Three Four Five Six Seven Eight Nine Clear "Clear entry" Plus; do tab_to "$name"; done
+  press "12."
+  # Orca speaks in the order the events come: once the next key's name is spoken, whatever the
+  # last press made it say has been said.
+  tab_to Minus
+else
+  accessibility=$("${bus[@]}" status) || fail "the accessibility bus did not answer"
+  [ "$accessibility" = "IsEnabled=false ScreenReaderEnabled=false" ] ||
+    fail "assistive technology is on before the screen reader starts: $accessibility"
+  start_program
+  # The main window is up, and active, before the screen reader starts. It is searched for again
+  # and again: a search fails when a window it looks at (the splash) goes meanwhile.
+  deadline=$((SECONDS + wait_seconds))
+  window=""
+  until [ -n "$window" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+    [ -n "$window" ] || window=$(xdotool search --onlyvisible --name '^QUIVOLEX Calculator$' \
+      2>/dev/null | head -n 1) || true
+    [ "$SECONDS" -lt "$deadline" ] || fail "the main window did not show, active, in $wait_seconds s"
+    sleep 0.1
+  done
+  start_orca
+  # The program's bridge comes on once Orca has turned the desktop's accessibility on.
+  deadline=$((SECONDS + wait_seconds))
+  until "${bus[@]}" registered quivolex-calculator 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] ||
+      fail "the program did not show on the accessibility bus in $wait_seconds s"
+    sleep 0.1
+  done
+  tab_to One
+  press "1."
+  tab_to Two
+  press "12."
+  tab_to Three
 fi
-echo "Orca spoke the keys' names and the display after each press:"
-printf '  %s\n' "${expected[@]}"
+check_spoken

@@ -2,18 +2,21 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The main window as assistive technologies meet it: the keys' press action (on any platform), and
-// the announcement a screen reader hears when the display changes (where accessibility is active:
-// on a display with a D-Bus session and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). What Orca really
-// speaks is tested in tests/orca.
+// The main window as assistive technologies meet it: the keys' press action (on any platform), the
+// announcement a screen reader hears when the display changes (where accessibility is active: on a
+// display with a D-Bus session and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), and the screen reader
+// bridge kept on for a screen reader that starts later. What Orca really speaks is tested in
+// tests/orca.
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -25,9 +28,9 @@ using test::ClickKeys;
 using test::FindControl;
 using test::KeyCaptioned;
 
-// The names of the notifications shown to screen readers, and the interfaces they came from.
+// The texts announced to screen readers, and the interfaces they came from.
 struct Announcements {
-  QStringList names;
+  QStringList texts;
   QList<QAccessibleInterface*> sources;
 };
 Announcements* recorded = nullptr;
@@ -36,14 +39,48 @@ constexpr char kAccessibilityOff[] =
     "accessibility is off: run on a display, with the accessibility bus running and "
     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1";
 
-void RecordAnnouncement(QAccessibleEvent* event) {
+// The user's switch that keeps Qt's screen reader bridge on.
+constexpr char kAlwaysOn[] = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt's own announcement, sent as the display's.
+QString AnnouncedText(QAccessibleEvent* event) {
+  return event->type() == QAccessible::Announcement
+             ? static_cast<QAccessibleAnnouncementEvent*>(event)->message()
+             : QString();
+}
+QAccessibleInterface* Announcer(QAccessibleInterface* display) { return display; }
+#else
+// A notification shown, named with the announced text: the display's one child.
+QString AnnouncedText(QAccessibleEvent* event) {
   QAccessibleInterface* source = event->accessibleInterface();
-  if (recorded == nullptr || event->type() != QAccessible::ObjectShow || source == nullptr ||
-      source->role() != QAccessible::Notification) {
-    return;
+  return event->type() == QAccessible::ObjectShow && source != nullptr &&
+                 source->role() == QAccessible::Notification
+             ? source->text(QAccessible::Name)
+             : QString();
+}
+QAccessibleInterface* Announcer(QAccessibleInterface* display) {
+  return display->childCount() == 1 && display->indexOfChild(display->child(0)) == 0 &&
+                 display->child(0)->parent() == display
+             ? display->child(0)
+             : nullptr;
+}
+#endif
+
+// Sets the environment variable, or unsets it for a null value.
+void SetOrUnset(const char* name, const QByteArray& value) {
+  if (value.isNull()) {
+    qunsetenv(name);
+  } else {
+    qputenv(name, value);
   }
-  recorded->names << source->text(QAccessible::Name);
-  recorded->sources << source;
+}
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+  const QString text = AnnouncedText(event);
+  if (recorded == nullptr || text.isNull()) return;
+  recorded->texts << text;
+  recorded->sources << event->accessibleInterface();
 }
 
 class AccessibilityTest : public QObject {
@@ -78,6 +115,7 @@ class AccessibilityTest : public QObject {
  private slots:
   void initTestCase() {
     InstallFontSubstitutes();
+    InstallControlAccessibility();
     // Events go to the handler, and no longer to the platform's screen reader bridge.
     QAccessible::installUpdateHandler(&RecordAnnouncement);
   }
@@ -166,28 +204,49 @@ class AccessibilityTest : public QObject {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, spoken);
     QVERIFY2(AccessibilityTurnsOn(), kAccessibilityOff);
-    QVERIFY(announcements_.names.isEmpty());
+    QVERIFY(announcements_.texts.isEmpty());
     ClickKeys(window_, keys);
-    QCOMPARE(announcements_.names, spoken);
+    QCOMPARE(announcements_.texts, spoken);
 
-    // The notification is the display's child, and a screen reader finds the display's whole
-    // text as the display's own name too.
+    // Every announcement comes from the display, whose own name is the whole text too.
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Readout());
     QCOMPARE(readout->role(), QAccessible::StatusBar);
-    QCOMPARE(readout->childCount(), 1);
-    for (QAccessibleInterface* source : announcements_.sources) {
-      QCOMPARE(source, readout->child(0));
-      QCOMPARE(source->parent(), readout);
-      QCOMPARE(readout->indexOfChild(source), 0);
-    }
+    QVERIFY(Announcer(readout) != nullptr);
+    for (QAccessibleInterface* source : announcements_.sources) QCOMPARE(source, Announcer(readout));
     QCOMPARE(readout->text(QAccessible::Name), spoken.last());
   }
 
   void hiddenDisplayAnnouncesNothing() {
     QVERIFY2(AccessibilityTurnsOn(), kAccessibilityOff);
+    AnnounceDisplayText(Readout());
+    QCOMPARE(announcements_.texts, QStringList{"0."});
     window_->hide();
     Readout()->SetDisplayText(QStringLiteral("5."));
-    QVERIFY(announcements_.names.isEmpty());
+    AnnounceDisplayText(Readout());
+    QCOMPARE(announcements_.texts, QStringList{"0."});
+  }
+
+  // Where the bridge would not notice a screen reader that starts later, it is kept on, unless
+  // the user chose otherwise.
+  void bridgeKeptOnUnlessTheUserChose_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray kept_on = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QByteArray() : "1";
+    QTest::newRow("unset") << QByteArray() << kept_on;
+    QTest::newRow("the user's 0") << QByteArray("0") << QByteArray("0");
+    QTest::newRow("the user's empty value") << QByteArray("") << QByteArray("");
+  }
+  void bridgeKeptOnUnlessTheUserChose() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const auto restore =
+        qScopeGuard([was_set = qEnvironmentVariableIsSet(kAlwaysOn), was = qgetenv(kAlwaysOn)] {
+          SetOrUnset(kAlwaysOn, was_set ? was : QByteArray());
+        });
+    SetOrUnset(kAlwaysOn, before);
+    KeepScreenReaderBridgeOn();
+    QCOMPARE(qEnvironmentVariableIsSet(kAlwaysOn), !after.isNull());
+    QCOMPARE(qgetenv(kAlwaysOn), after);
   }
 };
 

@@ -25,6 +25,7 @@
 #include "tests/exact_double.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -88,6 +89,7 @@ class MainWindowTest : public QObject {
  private slots:
   void initTestCase() {
     InstallFontSubstitutes();
+    InstallControlAccessibility();
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
   }
 

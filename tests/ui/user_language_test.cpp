@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/user_language.h"
@@ -100,6 +101,7 @@ class UserLanguageTest : public QObject {
              "QUIVOLEX_EXPECTED_LANGUAGE names no language of the program");
     InstallFontSubstitutes();
     InstallUserLanguage();
+    InstallControlAccessibility();
     main_window_ = new MainWindow();
     main_window_->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(main_window_));
