@@ -22,7 +22,7 @@ build_packages=(
 bench_packages=(libbenchmark-dev)
 test_packages=(
   "${bench_packages[@]}" clang libclang-rt-dev locales
-  xvfb openbox x11-utils xdotool imagemagick
+  xvfb xauth openbox x11-utils xdotool imagemagick
   at-spi2-core dbus-daemon dbus-x11 python3
   desktop-file-utils appstream dpkg-dev file
   lintian reuse rpm weston wayland-utils xwayland orca xclip

@@ -219,11 +219,16 @@ refuses "a compositor's socket outside a Wayland session" "X11: DISPLAY is not s
 
 # An X server that refuses authorisation, with a wrong cookie or none; the cookie's display number
 # does not matter to the server.
+# Without the cookie files the server would take every client, so a missing xauth stops the test.
 cookie=$(mcookie)
-xauth -q -f "$work/server-auth" add :0 . "$cookie" 2>/dev/null
+add_cookie() {
+  xauth -q -f "$1" add "$2" . "$3" 2>/dev/null && [ -s "$1" ] ||
+    { echo "platform start test: xauth could not write $1 (is xauth installed?)" >&2; exit 1; }
+}
+add_cookie "$work/server-auth" :0 "$cookie"
 start_xvfb -auth "$work/server-auth"
-xauth -q -f "$work/wrong-auth" add "$display" . "$(mcookie)" 2>/dev/null
-xauth -q -f "$work/right-auth" add "$display" . "$cookie" 2>/dev/null
+add_cookie "$work/wrong-auth" "$display" "$(mcookie)"
+add_cookie "$work/right-auth" "$display" "$cookie"
 refuses "X server refusing a wrong cookie" \
   "X11 at $display: the X server refused authorisation (Invalid MIT-MAGIC-COOKIE-1 key)" \
   DISPLAY="$display" XAUTHORITY="$work/wrong-auth"
