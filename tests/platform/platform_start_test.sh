@@ -241,9 +241,12 @@ refuses "a screen the X server does not have" \
 kill "$server_pid"
 
 # An X server that never answers and nothing else offered: the program gives up after a while.
+# A desktop session has its bus; without one, D-Bus would start dbus-launch (Qt 6.8 asks for the
+# bus while it starts), which waits on the same silent server with no time limit.
 start_silent_x_server
 refuses "X server that never answers, nothing else offered" \
-  "X11 at $display: the X server did not answer in 3 s" DISPLAY="$display"
+  "X11 at $display: the X server did not answer in 3 s" \
+  DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 # Platforms that need no display.
 starts "offscreen chosen" QT_QPA_PLATFORM=offscreen

@@ -113,7 +113,7 @@ struct LoggedToplevel {
 
 std::optional<LoggedToplevel> MainToplevelInLog(const QString& log) {
   static const QRegularExpression made(
-      R"(-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\))");
+      R"(-> (xdg_surface[@#]\d+)\.get_toplevel\(new id (xdg_toplevel[@#]\d+)\))");
   auto found = made.globalMatch(log);
   for (int count = 0; found.hasNext(); ++count) {
     const QRegularExpressionMatch match = found.next();
@@ -121,7 +121,7 @@ std::optional<LoggedToplevel> MainToplevelInLog(const QString& log) {
     // An object's number is used again once it is gone: the surface is the last one given it.
     const QRegularExpression given("get_xdg_surface\\(new id " +
                                    QRegularExpression::escape(match.captured(1)) +
-                                   R"(, (wl_surface@\d+)\))");
+                                   R"(, (wl_surface[@#]\d+)\))");
     QString wl_surface;
     for (auto each = given.globalMatch(log.left(match.capturedStart())); each.hasNext();) {
       wl_surface = each.next().captured(1);
@@ -1134,7 +1134,7 @@ void RealDisplayTest::sessionMaximiseShortcutIsRefused() {
            "no window of the compositor on the X server");
   const QString compositor = QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
   QVERIFY(run_xdotool({"windowfocus", "--sync", compositor}));
-  const QRegularExpression keyboard_enters(R"(wl_keyboard@\d+\.enter\(\d+, )" +
+  const QRegularExpression keyboard_enters(R"(wl_keyboard[@#]\d+\.enter\(\d+, )" +
                                            QRegularExpression::escape(main->wl_surface) + ",");
   QVERIFY2(
       WaitUntil([&] { return keyboard_enters.match(ProgramOutput(), main->made_at).hasMatch(); }),
@@ -1167,11 +1167,23 @@ void RealDisplayTest::sessionMaximiseShortcutIsRefused() {
            qPrintable("the display went from " + Describe(readout) + " to " +
                       Describe(ColourBox(screen, kReadoutColour))));
   QTest::qWait(500);
+  // The size the window last gave before the compositor asked is the one it keeps (Qt 6.8 gives
+  // its size a second time once its decoration is made, with the decoration counted).
+  const QString log = ProgramOutput();
+  QString kept = size;
   QStringList sizes;
-  for (auto given = geometry.globalMatch(ProgramOutput(), main->made_at); given.hasNext();) {
-    sizes.append(given.next().captured(1));
+  for (auto given = geometry.globalMatch(log, main->made_at); given.hasNext();) {
+    const QRegularExpressionMatch each = given.next();
+    if (each.capturedStart() < asked_at) {
+      kept = each.captured(1);
+    } else {
+      sizes.append(each.captured(1));
+    }
   }
-  QCOMPARE(sizes.filter(QRegularExpression("^" + QRegularExpression::escape(size) + "$")), sizes);
+  QVERIFY2(!sizes.isEmpty(), "the main window gave no size after the compositor asked");
+  // Qt 6.4 never gives another size; Qt 6.8 takes the maximised size for a moment before the
+  // program undoes the state, so what counts is the size the window comes back to.
+  QVERIFY2(sizes.last() == kept, qPrintable("kept " + kept + ", then gave " + sizes.join(" / ")));
   QCOMPARE(ColourBox(WestonScreenshot(), kReadoutColour), readout);
 }
 

@@ -41,7 +41,7 @@ class DisplayLabelTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("cut");
     QTest::newRow("a short number") << QStringLiteral("0.") << false;
-    QTest::newRow("forty ones") << QString(40, QLatin1Char('1')) + "." << true;
+    QTest::newRow("fifty ones") << QString(50, QLatin1Char('1')) + "." << true;
     QTest::newRow("a wide negative number") << "-" + QString(40, QLatin1Char('8')) + ".25" << true;
   }
 
@@ -57,6 +57,8 @@ class DisplayLabelTest : public QObject {
     label.setPalette(colours);
     label.setAutoFillBackground(true);
     label.SetDisplayText(text);
+    // A shown label takes each new width at once, as the display in its window does.
+    parent.show();
     const int room = label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
     QVERIFY(room > 0);
     // Widths around the display's own, so that the cut falls at every place within a digit.
