@@ -1146,6 +1146,12 @@ void RealDisplayTest::sessionMaximiseShortcutIsRefused() {
                  sized_configure.match(ProgramOutput(), main->made_at);
              asked_at = asked.hasMatch() ? asked.capturedStart() : -1;
              if (asked_at < 0) {
+               // A busy machine's window manager may have moved the X focus meanwhile, and the
+               // compositor then takes the keyboard from the main window: a click on the display
+               // gives both back.
+               run_xdotool({"mousemove", "--window", compositor,
+                            QString::number(readout.center().x()),
+                            QString::number(readout.center().y()), "click", "1"});
                run_xdotool({"key", "--clearmodifiers", "super+shift+m"});
                QTest::qWait(2000);
              }
