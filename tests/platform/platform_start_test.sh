@@ -38,6 +38,21 @@ fail() {
 }
 pass() { echo "PASS: $1"; }
 
+# Waits up to 60 s for a window that xdotool search finds with the given options, while the
+# process PID lives. xdotool ends with an X error when a window it lists closes before it reads
+# it (the splash closes after two seconds), so a search that fails so is started again. Each
+# search keeps its connection while it waits, which keeps a -terminate server serving.
+window_appears() {
+  local pid=$1 deadline=$((SECONDS + 60)) left
+  shift
+  while left=$((deadline - SECONDS)); [ "$left" -gt 0 ] && kill -0 "$pid" 2>/dev/null; do
+    timeout "$left" xdotool search --sync "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+export -f window_appears
+
 # An X display number with neither a server nor a lock file.
 free_display() {
   local number=${1:-900}
@@ -256,8 +271,7 @@ starts "the last -platform wins" -- -platform xcb -platform offscreen
 # An X server that ends with its last client: the program is that client, and it is served.
 start_xvfb -terminate
 run_program DISPLAY="$display"
-if ! DISPLAY=$display timeout 60 xdotool search --sync --classname quivolex-calculator >/dev/null
-then
+if ! DISPLAY=$display window_appears "$pid" --classname quivolex-calculator; then
   fail "X server started with -terminate: no window; standard error: $(cat "$work/stderr")"
 elif ! kill -0 "$pid" 2>/dev/null || ! kill -0 "$server_pid" 2>/dev/null; then
   fail "X server started with -terminate: the program or the server ended"
@@ -268,9 +282,9 @@ kill "$pid" "$server_pid" 2>/dev/null
 
 # A scale factor Qt takes but cannot paint with: the windows appear as usual, under a window
 # manager (where the splash's first paint used to crash).
-QT_SCALE_FACTOR=-1 LC_ALL=C.UTF-8 LANGUAGE= "$tools/with-xvfb.sh" -- sh -c '
+QT_SCALE_FACTOR=-1 LC_ALL=C.UTF-8 LANGUAGE= "$tools/with-xvfb.sh" -- bash -c '
   "$1" 2>"$2/stderr" & pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --name "^QUIVOLEX Calculator\$" >/dev/null
+  window_appears $pid --onlyvisible --name "^QUIVOLEX Calculator\$"
   found=$?
   kill -0 $pid 2>/dev/null && alive=1 || alive=0
   kill $pid 2>/dev/null
