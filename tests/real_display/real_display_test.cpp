@@ -206,6 +206,7 @@ class RealDisplayTest : public QObject {
   // short while.
   QRect SettledClientRect(WindowId window);
   QRect SettledOuterRect(WindowId window);
+  QRect Settled(const std::function<QRect()>& rect);
   // The centring check: whether `outer` stands in the middle of the screen, to a pixel each way;
   // `where` describes its margins.
   bool Centred(const QRect& outer, QString* where);
@@ -243,6 +244,8 @@ class RealDisplayTest : public QObject {
   bool DisplayShows(const AccessibleNode& frame, const QString& text, QString* shown = nullptr);
   // The push button with this name below `below`, once it is there.
   std::optional<AccessibleNode> Button(const AccessibleNode& below, const QString& name);
+  // The program itself on the accessibility bus (its application node), if it is there.
+  std::optional<AccessibleNode> ProgramOnBus();
   // The program's windows on the accessibility bus that it shows, by title.
   QStringList ShowingWindowTitles();
   // Presses the control with this role and name below the window through its accessible action.
@@ -250,6 +253,11 @@ class RealDisplayTest : public QObject {
   // Each push button and label below the window that is not wholly inside its client area (in
   // device pixels, as the X server has it), described; `checked` counts the controls looked at.
   QStringList ControlsOutside(const AccessibleNode& window, const QRect& client, int& checked);
+
+  // The main window's toplevel in the client log, once the log shows it set up: its surface's
+  // first commit follows it, and every request that sets it up has come before that; nothing on
+  // a time-out.
+  std::optional<LoggedToplevel> WaitForMainToplevelInLog();
 
   // The whole Wayland desktop as the compositor shows it (weston-screenshooter, which needs
   // tools/with-weston.sh --screenshots); a null image when none could be taken.
@@ -331,9 +339,7 @@ bool RealDisplayTest::CloseProgram() {
     // On Wayland itself nothing but the compositor can close a window: the About window's OK and
     // the main window's Exit, through the accessibility bus.
     if (windows.isEmpty()) {
-      const auto application = atspi_.Find([&](const AccessibleNode& node) {
-        return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
-      });
+      const auto application = ProgramOnBus();
       const QList<AccessibleNode> windows_on_bus =
           application ? atspi_.Children(*application) : QList<AccessibleNode>();
       for (const AccessibleNode& window : windows_on_bus) {
@@ -391,22 +397,19 @@ QRect RealDisplayTest::OuterRect(WindowId window) {
 }
 
 QRect RealDisplayTest::SettledClientRect(WindowId window) {
-  QRect settled;
-  WaitUntil([&] {
-    const QRect before = x_.ClientRect(window);
-    QTest::qWait(200);
-    settled = x_.ClientRect(window);
-    return settled == before;
-  });
-  return settled;
+  return Settled([&] { return x_.ClientRect(window); });
 }
 
 QRect RealDisplayTest::SettledOuterRect(WindowId window) {
+  return Settled([&] { return OuterRect(window); });
+}
+
+QRect RealDisplayTest::Settled(const std::function<QRect()>& rect) {
   QRect settled;
   WaitUntil([&] {
-    const QRect before = OuterRect(window);
+    const QRect before = rect();
     QTest::qWait(200);
-    settled = OuterRect(window);
+    settled = rect();
     return settled == before;
   });
   return settled;
@@ -535,11 +538,15 @@ std::optional<AccessibleNode> RealDisplayTest::Button(const AccessibleNode& belo
   return button;
 }
 
-QStringList RealDisplayTest::ShowingWindowTitles() {
-  QStringList titles;
-  const auto application = atspi_.Find([&](const AccessibleNode& node) {
+std::optional<AccessibleNode> RealDisplayTest::ProgramOnBus() {
+  return atspi_.Find([&](const AccessibleNode& node) {
     return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
   });
+}
+
+QStringList RealDisplayTest::ShowingWindowTitles() {
+  QStringList titles;
+  const auto application = ProgramOnBus();
   if (!application) return titles;
   for (const AccessibleNode& window : atspi_.Children(*application)) {
     if (atspi_.Showing(window)) titles.append(atspi_.Name(window));
@@ -553,6 +560,16 @@ bool RealDisplayTest::Press(const AccessibleNode& window, const QString& role,
     return atspi_.RoleName(node) == role && atspi_.Name(node) == name;
   });
   return control && atspi_.DoAction(*control, "Press");
+}
+
+std::optional<LoggedToplevel> RealDisplayTest::WaitForMainToplevelInLog() {
+  std::optional<LoggedToplevel> main;
+  const bool set_up = WaitUntil([&] {
+    const QString log = ProgramOutput();
+    main = MainToplevelInLog(log);
+    return main && log.indexOf(".commit()", main->made_at) >= 0;
+  });
+  return set_up ? main : std::nullopt;
 }
 
 QImage RealDisplayTest::WestonScreenshot() {
@@ -1047,15 +1064,8 @@ void RealDisplayTest::sessionNativeWindowsAskForFixedSizes() {
   QVERIFY2(qEnvironmentVariable("WAYLAND_DEBUG") == "client",
            "WAYLAND_DEBUG=client must log the program's requests");
   QVERIFY2(WaitForShowingWindow(kMainTitle), qPrintable("no main window: " + ProgramOutput()));
-  // The log arrives through a pipe. The main window's toplevel (the second) is set up before its
-  // surface's first commit, so once a commit follows it every request that sets it up has come;
-  // a late request to grow is given half a second more.
-  QVERIFY2(WaitUntil([&] {
-             const QString log = ProgramOutput();
-             const auto main_toplevel = MainToplevelInLog(log);
-             return main_toplevel && log.indexOf(".commit()", main_toplevel->made_at) >= 0;
-           }),
-           "the log shows no two windows set up");
+  // The log arrives through a pipe; a late request to grow is given half a second more.
+  QVERIFY2(WaitForMainToplevelInLog(), "the log shows no two windows set up");
   QTest::qWait(500);
   // Requests as the log has them: "-> xdg_toplevel@15.set_min_size(284, 148)". An object's
   // number is used again once it is gone, so each window begins where its toplevel is made.
@@ -1098,13 +1108,8 @@ void RealDisplayTest::sessionMaximiseShortcutIsRefused() {
   const QString host_display = qEnvironmentVariable("WESTON_HOST_DISPLAY");
   QVERIFY2(!host_display.isEmpty(), "run under tools/with-weston.sh --on-x11");
   QVERIFY2(WaitForShowingWindow(kMainTitle), qPrintable("no main window: " + ProgramOutput()));
-  std::optional<LoggedToplevel> main;
-  QVERIFY2(WaitUntil([&] {
-             const QString log = ProgramOutput();
-             main = MainToplevelInLog(log);
-             return main && log.indexOf(".commit()", main->made_at) >= 0;
-           }),
-           "the log shows no main window set up");
+  const std::optional<LoggedToplevel> main = WaitForMainToplevelInLog();
+  QVERIFY2(main, "the log shows no main window set up");
   // The window's size as the program gives it: "-> xdg_surface@30.set_window_geometry(0, 0, 436,
   // 262)"; the compositor's configure events: "xdg_toplevel@31.configure(800, 568, array[8])",
   // with 0, 0 where it leaves the size to the program.
