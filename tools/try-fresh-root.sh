@@ -251,6 +251,12 @@ main() {
   done
   [ ${#commands[@]} -gt 0 ] || commands=(run test)
   [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root" >&2; exit 2; }
+  # The trial's own tools, which a newcomer's machine may lack.
+  if ! command -v debootstrap >/dev/null || ! command -v unshare >/dev/null; then
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+      debootstrap util-linux </dev/null
+  fi
   commit=$(git -C "$repo" rev-parse --verify "$commit^{commit}")
 
   [ -n "$mirror" ] || mirror=$(host_mirror)
