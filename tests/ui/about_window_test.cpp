@@ -181,9 +181,7 @@ class AboutWindowTest : public QObject {
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     // Each text fits its label: it needs no more lines than the label's height holds.
-    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
-                                                           Qt::TextWordWrap, label->text());
-    QVERIFY2(needed.height() <= label->height(), qPrintable(label->text()));
+    QVERIFY2(test::TextNeeds(label).height() <= label->height(), qPrintable(label->text()));
   }
 
   void contactsUseAnExampleDomain() {

@@ -309,9 +309,7 @@ class UserLanguageTest : public QObject {
       QCOMPARE(label->text(), expected);
       // The text fits its label in this language too: a label that wraps needs no more lines
       // than its height holds, and one that does not wrap is wide enough for it.
-      const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-      const QRect needed = label->fontMetrics().boundingRect(
-          QRect(0, 0, label->contentsRect().width(), 1000), flags, label->text());
+      const QRect needed = test::TextNeeds(label);
       QVERIFY2(needed.height() <= label->contentsRect().height(), qPrintable(label->text()));
       QVERIFY2(needed.width() <= label->contentsRect().width(), qPrintable(label->text()));
     }

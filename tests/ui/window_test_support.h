@@ -2,15 +2,16 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Helpers shared by the window tests: finding controls by name and array index, pressing keys
-// the way a user does, answering a modal box from inside its event loop, and closing every window
-// between test functions.
+// Helpers shared by the window tests: finding controls by name and array index, the room a
+// label's text needs, pressing keys the way a user does, answering a modal box from inside its
+// event loop, and closing every window between test functions.
 
 #ifndef QUIVOLEX_TESTS_UI_WINDOW_TEST_SUPPORT_H_
 #define QUIVOLEX_TESTS_UI_WINDOW_TEST_SUPPORT_H_
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +33,14 @@ Control* FindControl(const QObject* window, const QString& name, int index = -1)
     if (ArrayIndex(control) == index) return control;
   }
   return nullptr;
+}
+
+// The room a label's text needs at the label's width: wrapped at words where the label wraps,
+// else on one line.
+inline QRect TextNeeds(const QLabel* label) {
+  const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+  return label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1000), flags,
+                                           label->text());
 }
 
 // The keypad key with this caption.
