@@ -53,8 +53,7 @@ class CalculatorEngine {
 
   // Makes an engine in the start state (see Reset). Either service may be empty: no message is
   // then shown, and the separator is ".".
-  explicit CalculatorEngine(MessageService show_message,
-                            SeparatorSource separator = SystemDecimalSeparator);
+  explicit CalculatorEngine(MessageService show_message, SeparatorSource separator);
 
   // The start state: display ZeroText, count 0, LastInput NONE, PendingOperator " ", no decimal
   // entered. Accumulator and Operand keep their values.

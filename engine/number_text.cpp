@@ -6,8 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cwchar>
-#include <locale>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -16,28 +14,6 @@ namespace quivolex {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// UTF-8 of one code point; empty for a value that is no code point.
-std::string Utf8(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    if (c >= 0xD800 && c <= 0xDFFF) return out;
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x110000) {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 // A display text checked against the forms the display can hold, rewritten with "." as the
 // separator for std::from_chars.
@@ -100,16 +76,6 @@ std::optional<ScannedText> Scan(std::string_view text, std::string_view separato
 }
 
 }  // namespace
-
-std::string SystemDecimalSeparator() {
-  try {
-    const std::locale user("");
-    return Utf8(
-        static_cast<char32_t>(std::use_facet<std::numpunct<wchar_t>>(user).decimal_point()));
-  } catch (const std::exception&) {
-    return ".";
-  }
-}
 
 std::string DecimalSeparatorText(const SeparatorSource& source) {
   std::string separator = source ? source() : std::string();

@@ -24,12 +24,9 @@
 
 namespace quivolex {
 
-// Where the user locale's decimal separator comes from; called each time one is needed.
+// Where the user locale's decimal separator comes from, in UTF-8: given by the engine's caller
+// (the window asks its toolkit's locale), and called each time a separator is needed.
 using SeparatorSource = std::function<std::string()>;
-
-// The separator of the user locale as the C++ library reports it (std::locale("")), in UTF-8;
-// "." when the user locale cannot be made. Asks the locale afresh on every call.
-std::string SystemDecimalSeparator();
 
 // A text that holds no number, such as "-" or "".
 class ConversionError : public std::runtime_error {

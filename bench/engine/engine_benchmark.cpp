@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Time per key of the calculator engine: a mixed key sequence, an evaluating operator key, and a
-// 10,000-digit entry. Each benchmark is repeated and reported as mean, median and spread.
+// Time per key of the calculator engine: a mixed key sequence (with a one-byte and a two-byte
+// separator), an evaluating operator key, and a 10,000-digit entry. Each benchmark is repeated
+// and reported as mean, median and spread.
 //
 //   ./build/release/bench/engine_benchmark
 
@@ -101,9 +102,9 @@ void MixedKeys(benchmark::State& state, quivolex::SeparatorSource separator) {
 
 void BM_MixedKeys(benchmark::State& state) { MixedKeys(state, PointSeparator); }
 
-// The same with the default source, which makes the user locale afresh for every lookup.
-void BM_MixedKeysSystemSeparator(benchmark::State& state) {
-  MixedKeys(state, quivolex::SystemDecimalSeparator);
+// The same with a separator of two UTF-8 bytes, the Arabic decimal separator U+066B.
+void BM_MixedKeysMultiByteSeparator(benchmark::State& state) {
+  MixedKeys(state, [] { return std::string("\u066B"); });
 }
 
 // An operator key that evaluates: each iteration keys the operand 3.25 (not timed) and then
@@ -144,7 +145,7 @@ void BM_TenThousandDigitEntry(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MixedKeys)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MixedKeysSystemSeparator)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MixedKeysMultiByteSeparator)->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EvaluatingOperatorKey)->UseManualTime()->Repetitions(10)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TenThousandDigitEntry)
     ->Unit(benchmark::kMillisecond)

@@ -447,11 +447,6 @@ void CalculatorEngineTest::emptyServices() {
   engine.PressDigit("0");
   engine.PressOperator("=");
   QCOMPARE(Q(engine.DisplayText()), "5.");
-  // The default source reads the user locale; in the C locale that is the point.
-  qputenv("LC_ALL", "C");
-  CalculatorEngine system_locale(nullptr);
-  QCOMPARE(Q(system_locale.DisplayText()), "0.");
-  qunsetenv("LC_ALL");
 }
 
 // The engine sets no limit on the number of digits and keeps them all.

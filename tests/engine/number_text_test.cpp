@@ -31,7 +31,7 @@ QString InLocale(QString text, const QString& separator) { return text.replace("
 
 enum class Failure { kNone, kConversion, kOverflow };
 
-// The glibc locales this suite reads separators from, compiled once for the whole test run by the
+// The glibc locales this suite sets the C library to, compiled once for the whole test run by the
 // test compile_test_locales, which ctest runs first; given to glibc through LOCPATH.
 constexpr const char* kCompiledLocales = QUIVOLEX_TEST_LOCALE_DIR;
 
@@ -68,9 +68,7 @@ class NumberTextTest : public QObject {
   void fixedTexts();
   void decimalSeparatorText_data();
   void decimalSeparatorText();
-  void systemDecimalSeparator();
-  void systemDecimalSeparatorOfUserLocale_data();
-  void systemDecimalSeparatorOfUserLocale();
+  void decimalSeparatorTextOfNoSource();
   void conversionsIgnoreTheCLibraryLocale();
   void valueCell();
   void valueConversionFails();
@@ -317,36 +315,8 @@ void NumberTextTest::decimalSeparatorText() {
   QCOMPARE(QString::fromStdString(quivolex::DecimalSeparatorText([&] { return text; })), used);
 }
 
-void NumberTextTest::systemDecimalSeparator() {
+void NumberTextTest::decimalSeparatorTextOfNoSource() {
   QCOMPARE(Q(quivolex::DecimalSeparatorText(quivolex::SeparatorSource())), ".");
-  qputenv("LC_ALL", "C");
-  QCOMPARE(Q(quivolex::SystemDecimalSeparator()), ".");
-  // A locale that does not exist cannot be made; the separator is then ".".
-  qputenv("LC_ALL", "xx_NOWHERE.UTF-8");
-  QCOMPARE(Q(quivolex::SystemDecimalSeparator()), ".");
-  qunsetenv("LC_ALL");
-}
-
-// The user locale's separator, from locales compiled for the test.
-void NumberTextTest::systemDecimalSeparatorOfUserLocale_data() {
-  QTest::addColumn<QString>("locale");
-  QTest::addColumn<QString>("separator");
-  QTest::newRow("comma") << "de_DE"
-                         << ",";
-  QTest::newRow("multi-byte") << "ps_AF" << kArabicSeparator;
-}
-
-void NumberTextTest::systemDecimalSeparatorOfUserLocale() {
-  QFETCH(QString, locale);
-  QFETCH(QString, separator);
-  const QString name = CompiledLocale(locale);
-  QVERIFY2(!name.isEmpty(), NotCompiled(locale).constData());
-  qputenv("LOCPATH", kCompiledLocales);
-  qputenv("LC_ALL", name.toLocal8Bit());
-  const std::string got = quivolex::SystemDecimalSeparator();
-  qunsetenv("LC_ALL");
-  qunsetenv("LOCPATH");
-  QCOMPARE(Q(got), separator);
 }
 
 // The window's toolkit sets the C library's locale to the user's; the conversions still read and

@@ -85,15 +85,17 @@ desktop_key() {
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1"
 }
 
-# How many elements at a path below the component of a metainfo file are in one language (the
-# untranslated ones for "").
-metainfo_count() {
+# The texts of the elements at a path below the component of a metainfo file that are in one
+# language (the untranslated ones for ""), one a line with its white space collapsed.
+metainfo_texts() {
   python3 - "$@" <<'EOF'
 import sys
 import xml.etree.ElementTree as tree
 path, element, language = sys.argv[1:]
 lang = "{http://www.w3.org/XML/1998/namespace}lang"
-print(sum(1 for e in tree.parse(path).getroot().findall(element) if e.get(lang, "") == language))
+for e in tree.parse(path).getroot().findall(element):
+    if e.get(lang, "") == language:
+        print(" ".join((e.text or "").split()))
 EOF
 }
 
@@ -229,14 +231,24 @@ check_metainfo() {
     || fail "no release $version with a date"
   grep -q "<screenshot type=\"default\">" "$metainfo" || fail "no default screenshot"
 
+  # A software centre finds the component by the program it provides: the binaries named there
+  # are exactly the programs the install puts in usr/bin.
+  local provided installed
+  provided=$(metainfo_texts "$metainfo" provides/binary "" | LC_ALL=C sort | paste -sd ' ')
+  installed=$(find "$stage/usr/bin" -mindepth 1 -maxdepth 1 -type f -perm -u+x -printf '%f\n' |
+    LC_ALL=C sort | paste -sd ' ')
+  [ -n "$installed" ] || fail "the install puts no program in usr/bin"
+  [ "$provided" = "$installed" ] \
+    || fail "the metainfo provides the binary '$provided', the install puts '$installed' in usr/bin"
+
   # Every text the software centre shows is there in each language: the name, the summary, each
   # paragraph and list item of the description, and the screenshot's caption.
   local element untranslated translated language
   for element in name summary description/p description/ul/li screenshots/screenshot/caption; do
-    untranslated=$(metainfo_count "$metainfo" "$element" "")
+    untranslated=$(metainfo_texts "$metainfo" "$element" "" | wc -l)
     [ "$untranslated" -gt 0 ] || fail "the metainfo has no $element"
     for language in "${languages[@]}"; do
-      translated=$(metainfo_count "$metainfo" "$element" "$language")
+      translated=$(metainfo_texts "$metainfo" "$element" "$language" | wc -l)
       [ "$translated" = "$untranslated" ] \
         || fail "the metainfo has $translated $element in '$language' for $untranslated in English"
     done
