@@ -4,16 +4,17 @@
 
 // Windows of a fixed size never stay maximised or full-screen, and the About window never stays
 // minimised: the keeper itself on a plain window, and each of the program's windows, which install
-// their own.
+// their own. A window system that puts a state straight back gets its way after one undo.
 
 #include <QPointer>
+#include <QWindow>
 #include <QTest>
 #include <QWidget>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
-#include "ui/platform/fixed_size_keeper.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/splash_window.h"
 
 namespace quivolex {
@@ -54,16 +55,57 @@ QWidget* Open(Window kind) {
   return nullptr;
 }
 
-// Runs what the window's state change has set going.
+// Runs what the window's state change has set going, round after round: in each, the keeper's
+// undo and the platform's report of the state it sets, which may set going the next.
 void SettleState() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
+  for (int round = 0; round < 20; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
 }
+
+// Plays the window system on the offscreen platform, whose native windows report each state they
+// are given as a window manager's change. With `insisted` it puts that state straight back each
+// time the window leaves it, as a kiosk compositor does with full screen: the report of the state
+// without it never reaches the program. It gives up after a few times, so a keeper that fights
+// it ends the test instead of hanging it.
+class WindowSystem : public QObject {
+ public:
+  static constexpr int kMostPutBacks = 4;
+
+  WindowSystem(QWidget* window, Qt::WindowStates insisted)
+      : window_(window), insisted_(insisted) {
+    qApp->installEventFilter(this);
+  }
+  ~WindowSystem() override { qApp->removeEventFilter(this); }
+
+  void Ask(Qt::WindowStates state) { window_->windowHandle()->setWindowStates(state); }
+  int PutBacks() const { return put_backs_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QWindow* native = window_ ? window_->windowHandle() : nullptr;
+    if (native == nullptr || watched != native || event->type() != QEvent::WindowStateChange ||
+        !event->spontaneous() || !insisted_ || (native->windowStates() & insisted_) ||
+        put_backs_ == kMostPutBacks) {
+      return false;
+    }
+    ++put_backs_;
+    native->setWindowStates(native->windowStates() | insisted_);
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  Qt::WindowStates insisted_;
+  int put_backs_ = 0;
+};
 
 }  // namespace
 }  // namespace quivolex
 
 Q_DECLARE_METATYPE(quivolex::Window)
+Q_DECLARE_METATYPE(QList<Qt::WindowStates>)
 
 namespace quivolex {
 
@@ -109,6 +151,53 @@ class FixedSizeKeeperTest : public QObject {
     QCOMPARE(opened->windowState(), kept);
     QCOMPARE(opened->size(), size);
     if (kept == Qt::WindowNoState) QVERIFY(opened->isVisible());
+  }
+
+  // The window system asks for each state in turn, as a window manager's shortcut does; one that
+  // puts a state straight back after the keeper's undo keeps it, and the keeper undid it once.
+  void givesWayToAWindowSystemThatInsists_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QList<Qt::WindowStates>>("asked");
+    QTest::addColumn<Qt::WindowStates>("insisted");
+    QTest::addColumn<Qt::WindowStates>("kept");
+    QTest::addColumn<int>("put_backs");
+    const Qt::WindowStates none(Qt::WindowNoState);
+    const Qt::WindowStates maximised(Qt::WindowMaximized);
+    const Qt::WindowStates full_screen(Qt::WindowFullScreen);
+    const Qt::WindowStates minimised(Qt::WindowMinimized);
+    QTest::newRow("a maximise that the window system lets go is undone")
+        << Window::kPlain << QList{maximised} << none << none << 0;
+    QTest::newRow("a second maximise after the undo is undone too")
+        << Window::kPlain << QList{maximised, maximised} << none << none << 0;
+    QTest::newRow("full screen after a maximise is undone too")
+        << Window::kPlain << QList{maximised, full_screen} << none << none << 0;
+    QTest::newRow("full screen put straight back stays")
+        << Window::kPlain << QList{full_screen} << full_screen << full_screen << 1;
+    QTest::newRow("a maximise put straight back stays")
+        << Window::kPlain << QList{maximised} << maximised << maximised << 1;
+    QTest::newRow("main window under a kiosk stays full screen")
+        << Window::kMain << QList{full_screen} << full_screen << full_screen << 1;
+    QTest::newRow("splash under a kiosk stays full screen")
+        << Window::kSplash << QList{full_screen} << full_screen << full_screen << 1;
+    QTest::newRow("About minimised again at once stays minimised")
+        << Window::kAbout << QList{minimised} << minimised << minimised << 1;
+  }
+
+  void givesWayToAWindowSystemThatInsists() {
+    QFETCH(Window, window);
+    QFETCH(QList<Qt::WindowStates>, asked);
+    QFETCH(Qt::WindowStates, insisted);
+    QFETCH(Qt::WindowStates, kept);
+    QFETCH(int, put_backs);
+    QPointer<QWidget> opened = Open(window);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    WindowSystem window_system(opened, insisted);
+    for (Qt::WindowStates state : asked) {
+      window_system.Ask(state);
+      SettleState();
+    }
+    QCOMPARE(opened->windowState() & ~Qt::WindowActive, kept);
+    QCOMPARE(window_system.PutBacks(), put_backs);
   }
 
   // The divide-by-zero box is of a fixed size too, and keeps it.
