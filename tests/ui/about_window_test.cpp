@@ -20,6 +20,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -64,7 +65,7 @@ class AboutWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
+    InstallProgramSettings();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
   }
 

@@ -18,8 +18,8 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -114,8 +114,7 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
-    InstallControlAccessibility();
+    InstallProgramSettings();
     // Events go to the handler, and no longer to the platform's screen reader bridge.
     QAccessible::installUpdateHandler(&RecordAnnouncement);
   }

@@ -11,8 +11,8 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -25,7 +25,7 @@ class CommaLocaleTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
+    InstallProgramSettings();
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
   }
 

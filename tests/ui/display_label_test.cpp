@@ -10,6 +10,7 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -35,7 +36,7 @@ class DisplayLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
 
   void textKeepsClearOfTheBorder_data() {
     QTest::addColumn<QString>("text");

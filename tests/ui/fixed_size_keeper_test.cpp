@@ -14,6 +14,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 #include "ui/fixed_size_keeper.h"
 #include "ui/splash_window.h"
 
@@ -113,6 +114,7 @@ class FixedSizeKeeperTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstallProgramSettings(); }
   void cleanup() { test::CloseAllWindows(); }
 
   void keepsTheStatesEachWindowAllows_data() {

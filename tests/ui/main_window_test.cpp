@@ -25,10 +25,10 @@
 #include "tests/exact_double.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
-#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -88,8 +88,7 @@ class MainWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
-    InstallControlAccessibility();
+    InstallProgramSettings();
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
   }
 

@@ -21,10 +21,10 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/program_life.h"
 #include "ui/splash_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -198,7 +198,7 @@ class ProgramLifeTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
   void cleanup() { test::CloseAllWindows(); }
 
   void splashWindow() {

@@ -14,10 +14,10 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/screen_fit.h"
 #include "ui/splash_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -28,7 +28,7 @@ class ScreenFitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
 
   void cleanup() { test::CloseAllWindows(); }
 

@@ -19,10 +19,9 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
-#include "ui/accessibility.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/user_language.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -99,9 +98,7 @@ class UserLanguageTest : public QObject {
     QVERIFY2(QStringList({"en", "de", "fr", "es"})
                  .contains(qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE")),
              "QUIVOLEX_EXPECTED_LANGUAGE names no language of the program");
-    InstallFontSubstitutes();
-    InstallUserLanguage();
-    InstallControlAccessibility();
+    InstallProgramSettings();
     main_window_ = new MainWindow();
     main_window_->ShowCalculator();
     QVERIFY(QTest::qWaitForWindowExposed(main_window_));

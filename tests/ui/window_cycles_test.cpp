@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -53,7 +53,7 @@ class WindowCyclesTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
 
   void init() {
     window_ = new MainWindow();
