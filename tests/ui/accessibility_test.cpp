@@ -122,9 +122,8 @@ class AccessibilityTest : public QObject {
   void init() {
     announcements_ = {};
     recorded = &announcements_;
-    window_ = new MainWindow();
-    window_->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = test::OpenCalculator();
+    QVERIFY(window_);
   }
 
   void cleanup() {
@@ -211,7 +210,8 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Readout());
     QCOMPARE(readout->role(), QAccessible::StatusBar);
     QVERIFY(Announcer(readout) != nullptr);
-    for (QAccessibleInterface* source : announcements_.sources) QCOMPARE(source, Announcer(readout));
+    for (QAccessibleInterface* source : announcements_.sources)
+      QCOMPARE(source, Announcer(readout));
     QCOMPARE(readout->text(QAccessible::Name), spoken.last());
   }
 

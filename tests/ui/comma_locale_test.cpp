@@ -45,9 +45,8 @@ class CommaLocaleTest : public QObject {
   void displayAndDecimalKeyUseTheComma() {
     QFETCH(QStringList, keys);
     QFETCH(QString, display);
-    auto* window = new MainWindow();
-    window->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    MainWindow* window = test::OpenCalculator();
+    QVERIFY(window != nullptr);
     auto* decimal = FindControl<QPushButton>(window, "Decimal");
     QCOMPARE(decimal->text(), QStringLiteral(","));
     ClickKeys(window, keys);
@@ -66,9 +65,8 @@ class CommaLocaleTest : public QObject {
   void copyUsesTheComma() {
     QFETCH(QStringList, keys);
     QFETCH(QString, copied);
-    auto* window = new MainWindow();
-    window->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    MainWindow* window = test::OpenCalculator();
+    QVERIFY(window != nullptr);
     ClickKeys(window, keys);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);

@@ -7,15 +7,15 @@
 // their own. A window system that puts a state straight back gets its way after one undo.
 
 #include <QPointer>
-#include <QWindow>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/main_window.h"
 #include "ui/program_settings.h"
-#include "ui/fixed_size_keeper.h"
 #include "ui/splash_window.h"
 
 namespace quivolex {
@@ -42,11 +42,8 @@ QWidget* Open(Window kind) {
       splash->ShowSplash();
       return splash;
     }
-    case Window::kMain: {
-      auto* main = new MainWindow();
-      main->ShowCalculator();
-      return main;
-    }
+    case Window::kMain:
+      return test::OpenCalculator();
     case Window::kAbout: {
       auto* about = new AboutWindow();
       about->ShowAbout();
@@ -74,8 +71,7 @@ class WindowSystem : public QObject {
  public:
   static constexpr int kMostPutBacks = 4;
 
-  WindowSystem(QWidget* window, Qt::WindowStates insisted)
-      : window_(window), insisted_(insisted) {
+  WindowSystem(QWidget* window, Qt::WindowStates insisted) : window_(window), insisted_(insisted) {
     qApp->installEventFilter(this);
   }
   ~WindowSystem() override { qApp->removeEventFilter(this); }
@@ -204,9 +200,8 @@ class FixedSizeKeeperTest : public QObject {
 
   // The divide-by-zero box is of a fixed size too, and keeps it.
   void messageBoxRefusesMaximise() {
-    QPointer<MainWindow> main = new MainWindow();
-    main->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QPointer<MainWindow> main = test::OpenCalculator();
+    QVERIFY(main);
     bool answered = false;
     Qt::WindowStates kept = Qt::WindowMaximized;
     test::AnswerNextModal([&](QWidget* box) {

@@ -20,8 +20,8 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
-#include "ui/user_language.h"
 #include "ui/program_settings.h"
+#include "ui/user_language.h"
 
 namespace quivolex {
 namespace {
@@ -99,9 +99,8 @@ class UserLanguageTest : public QObject {
                  .contains(qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE")),
              "QUIVOLEX_EXPECTED_LANGUAGE names no language of the program");
     InstallProgramSettings();
-    main_window_ = new MainWindow();
-    main_window_->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(main_window_));
+    main_window_ = test::OpenCalculator();
+    QVERIFY(main_window_);
   }
 
   void cleanupTestCase() { test::CloseAllWindows(); }

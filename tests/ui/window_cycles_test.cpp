@@ -23,14 +23,7 @@ namespace {
 
 constexpr int kCycles = 200;
 
-// The About windows that are open.
-QList<QWidget*> OpenAboutWindows() {
-  QList<QWidget*> found;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) found << window;
-  }
-  return found;
-}
+QList<QWidget*> OpenAboutWindows() { return test::OpenWindows(test::kAbout); }
 
 QString Cycle(int cycle, const char* what) {
   return QString("cycle %1: %2").arg(cycle).arg(QLatin1String(what));
@@ -56,9 +49,8 @@ class WindowCyclesTest : public QObject {
   void initTestCase() { InstallProgramSettings(); }
 
   void init() {
-    window_ = new MainWindow();
-    window_->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = test::OpenCalculator();
+    QVERIFY(window_);
   }
 
   void cleanup() { test::CloseAllWindows(); }
