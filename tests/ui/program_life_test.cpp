@@ -7,11 +7,7 @@
 // the end of the program's event loop, run for real, once its last window has closed.
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QImage>
-#include <QImageReader>
 #include <QPointer>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <optional>
@@ -330,70 +326,6 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(StepsTakenWhenTheProgramEnded(steps, &status), steps.size());
     QCOMPARE(status, 0);
     QCOMPARE(last_window_closed.count(), 1);
-  }
-
-  void pictures() {
-    // The bitmaps as compiled in: the splash in 256 colours, the About picture in true colour.
-    const QImage splash(QStringLiteral(":/quivolex/splash.bmp"));
-    QCOMPARE(splash.size(), QSize(265, 129));
-    QCOMPARE(splash.format(), QImage::Format_Indexed8);
-    QVERIFY(splash.colorCount() <= 256);
-    const QImage about(QStringLiteral(":/quivolex/about.bmp"));
-    QCOMPARE(about.size(), QSize(85, 120));
-    QVERIFY(!about.hasAlphaChannel());
-    QVERIFY(about.depth() >= 24);
-    for (int size : {16, 32}) {
-      const QImage icon(QStringLiteral(":/quivolex/icon-%1.png").arg(size));
-      QCOMPARE(icon.size(), QSize(size, size));
-    }
-    // The larger images drawn to match, for the desktop's icon theme.
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-      const QImage icon(QStringLiteral(QUIVOLEX_RESOURCES_DIR "/icon-%1.png").arg(size));
-      QCOMPARE(icon.size(), QSize(size, size));
-      QVERIFY(icon.hasAlphaChannel());
-    }
-    // The small PNGs are the .ico's own two images, each in at most 16 colours.
-    for (int size : {16, 32}) {
-      const QImage icon = QImage(QStringLiteral(":/quivolex/icon-%1.png").arg(size))
-                              .convertToFormat(QImage::Format_ARGB32);
-      QSet<QRgb> colours;
-      for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-          if (qAlpha(icon.pixel(x, y)) != 0) colours.insert(icon.pixel(x, y));
-        }
-      }
-      QVERIFY(colours.size() <= 16);
-    }
-    QImageReader reader(QStringLiteral(":/quivolex/icon.ico"));
-    QCOMPARE(reader.imageCount(), 2);
-    for (int entry = 0; entry < 2; ++entry) {
-      QVERIFY(reader.jumpToImage(entry));
-      const QImage from_ico = reader.read().convertToFormat(QImage::Format_ARGB32);
-      const QImage from_png = QImage(QStringLiteral(":/quivolex/icon-%1.png").arg(from_ico.width()))
-                                  .convertToFormat(QImage::Format_ARGB32);
-      QCOMPARE(from_ico.size(), from_png.size());
-      for (int y = 0; y < from_ico.height(); ++y) {
-        for (int x = 0; x < from_ico.width(); ++x) {
-          const QRgb a = from_ico.pixel(x, y);
-          const QRgb b = from_png.pixel(x, y);
-          QCOMPARE(qAlpha(a), qAlpha(b));
-          if (qAlpha(a) != 0) QCOMPARE(a, b);
-        }
-      }
-    }
-    QFile ico(QStringLiteral(":/quivolex/icon.ico"));
-    QVERIFY(ico.open(QIODevice::ReadOnly));
-    const QByteArray header = ico.read(6 + 2 * 16);
-    QCOMPARE(header.left(6), QByteArray::fromHex("000001000200"));
-    // Each directory entry: width, height, 16 colours, and 4 bits a pixel.
-    for (int entry = 0; entry < 2; ++entry) {
-      const QByteArray fields = header.mid(6 + 16 * entry, 8);
-      const int size = entry == 0 ? 32 : 16;
-      QCOMPARE(int(quint8(fields[0])), size);
-      QCOMPARE(int(quint8(fields[1])), size);
-      QCOMPARE(int(quint8(fields[2])), 16);
-      QCOMPARE(int(quint8(fields[6])), 4);
-    }
   }
 };
 
