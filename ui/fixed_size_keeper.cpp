@@ -4,6 +4,7 @@
 
 #include "ui/fixed_size_keeper.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QLoggingCategory>
 #include <QWidget>
@@ -45,8 +46,8 @@ void FixedSizeKeeper::OnWindowStateChange() {
   const Qt::WindowStates refused = window_->windowState() & undone_;
   if (!refused) return;
   if (refused & awaiting_) {
-    qCInfo(windowState, "%s: the window system put state 0x%x straight back; leaving it",
-           qPrintable(window_->objectName()), unsigned(refused & awaiting_));
+    qCInfo(windowState) << window_ << "reported" << (refused & awaiting_)
+                        << "again before the window system took the undo; leaving it";
     return;
   }
   // Once the window system's state change has been handled.

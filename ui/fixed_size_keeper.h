@@ -11,9 +11,11 @@
 // the window system reports the same state again before it has ever reported the window without
 // it, the keeper gives way and leaves the state as the window system wants it. It undoes that
 // state again once the window system has reported the window without it (it took the undo, or it
-// let the state go by itself), so a user who maximises the window again is undone again. Each
-// time the keeper gives way it says so under the logging category "quivolex.window.state" (off
-// unless QT_LOGGING_RULES="quivolex.window.state.info=true").
+// let the state go by itself), so a user who maximises the window again is undone again. A report
+// that was already on its way when the undo went out is left alone the same way; the window
+// system's answer to the undo then brings the window back. Each time the keeper gives way it says
+// so under the logging category "quivolex.window.state" (off unless
+// QT_LOGGING_RULES="quivolex.window.state.info=true").
 
 #ifndef QUIVOLEX_UI_FIXED_SIZE_KEEPER_H_
 #define QUIVOLEX_UI_FIXED_SIZE_KEEPER_H_

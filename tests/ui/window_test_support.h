@@ -179,8 +179,12 @@ inline bool Reached(const Step& step) {
   return window != nullptr && QApplication::activeWindow() == window;
 }
 
-// Does the user's step on the open window it names.
+// Does the user's step on the open window it names, or waits for the state an awaiting step names.
 inline void Take(const Step& step) {
+  if (step.kind == Step::Kind::kAwaitActive) {
+    QTRY_VERIFY(Reached(step));
+    return;
+  }
   QWidget* window = OpenWindow(step.window);
   QVERIFY2(window != nullptr, qPrintable(step.window + " is not open"));
   switch (step.kind) {
@@ -220,7 +224,6 @@ inline void Take(const Step& step) {
       ClickKeys(window, {"5", "/", "0", "="});
       break;
     case Step::Kind::kAwaitActive:
-      QTRY_VERIFY(Reached(step));
       break;
   }
 }
