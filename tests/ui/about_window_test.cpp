@@ -327,6 +327,31 @@ class AboutWindowTest : public QObject {
     QVERIFY(raised.Raises() > 0);
   }
 
+  // A window manager that minimises About again at once has its way; choosing About then brings
+  // it back, in front and active.
+  void aboutAgainBringsBackAMinimisedAbout() {
+    QPointer<MainWindow> main_window = test::OpenCalculator();
+    QVERIFY(main_window);
+    test::Take(test::Choose("about1"));
+    QWidget* about = test::OpenWindow(test::kAbout);
+    QVERIFY(about != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    test::WindowSystem window_manager(about, Qt::WindowMinimized, 1);
+    window_manager.Ask(Qt::WindowMinimized);
+    test::SettleState();
+    QCOMPARE(window_manager.PutBacks(), 1);
+    QVERIFY(about->isMinimized());
+    main_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_window));
+
+    const test::RaiseCounter raised(about);
+    test::Take(test::Choose("about"));
+    QCOMPARE(test::OpenWindows(test::kAbout), QList<QWidget*>{about});
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(!about->isMinimized());
+    QVERIFY(raised.Raises() > 0);
+  }
+
   void closes_data() {
     QTest::addColumn<test::Step>("step");
     using test::kAbout;

@@ -53,51 +53,6 @@ QWidget* Open(Window kind) {
   return nullptr;
 }
 
-// Runs what the window's state change has set going, round after round: in each, the keeper's
-// undo and the platform's report of the state it sets, which may set going the next.
-void SettleState() {
-  for (int round = 0; round < 20; ++round) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
-
-// Plays the window system on the offscreen platform, whose native windows report each state they
-// are given as a window manager's change. With `insisted` it puts that state straight back each
-// time the window leaves it, as a kiosk compositor does with full screen: the report of the state
-// without it never reaches the program. It gives up after a few times, so a keeper that fights
-// it ends the test instead of hanging it.
-class WindowSystem : public QObject {
- public:
-  static constexpr int kMostPutBacks = 4;
-
-  WindowSystem(QWidget* window, Qt::WindowStates insisted) : window_(window), insisted_(insisted) {
-    qApp->installEventFilter(this);
-  }
-  ~WindowSystem() override { qApp->removeEventFilter(this); }
-
-  void Ask(Qt::WindowStates state) { window_->windowHandle()->setWindowStates(state); }
-  int PutBacks() const { return put_backs_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    QWindow* native = window_ ? window_->windowHandle() : nullptr;
-    if (native == nullptr || watched != native || event->type() != QEvent::WindowStateChange ||
-        !event->spontaneous() || !insisted_ || (native->windowStates() & insisted_) ||
-        put_backs_ == kMostPutBacks) {
-      return false;
-    }
-    ++put_backs_;
-    native->setWindowStates(native->windowStates() | insisted_);
-    return true;
-  }
-
- private:
-  QPointer<QWidget> window_;
-  Qt::WindowStates insisted_;
-  int put_backs_ = 0;
-};
-
 }  // namespace
 }  // namespace quivolex
 
@@ -145,7 +100,7 @@ class FixedSizeKeeperTest : public QObject {
     opened->setWindowState(asked);
     // The platform takes the state; without the keeper it would keep it, and grow the window.
     QCOMPARE(opened->windowState(), Qt::WindowStates(asked));
-    SettleState();
+    test::SettleState();
     QCOMPARE(opened->windowState(), kept);
     QCOMPARE(opened->size(), size);
     if (kept == Qt::WindowNoState) QVERIFY(opened->isVisible());
@@ -189,10 +144,10 @@ class FixedSizeKeeperTest : public QObject {
     QFETCH(int, put_backs);
     QPointer<QWidget> opened = Open(window);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
-    WindowSystem window_system(opened, insisted);
+    test::WindowSystem window_system(opened, insisted);
     for (Qt::WindowStates state : asked) {
       window_system.Ask(state);
-      SettleState();
+      test::SettleState();
     }
     QCOMPARE(opened->windowState() & ~Qt::WindowActive, kept);
     QCOMPARE(window_system.PutBacks(), put_backs);
@@ -207,7 +162,7 @@ class FixedSizeKeeperTest : public QObject {
     test::AnswerNextModal([&](QWidget* box) {
       answered = true;
       box->setWindowState(Qt::WindowMaximized);
-      SettleState();
+      test::SettleState();
       kept = box->windowState();
     });
     test::ClickKeys(main, {"5", "/", "0", "="});

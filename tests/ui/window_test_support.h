@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: MIT
 
 // Helpers shared by the window tests: opening the calculator, finding windows and controls by name
-// and array index, the room a label's text needs, pressing keys the way a user does, the steps a
-// user takes as the tests' tables name them, answering a modal box from inside its event loop,
-// and closing every window between test functions.
+// and array index, the room a label's text needs, pressing keys the way a user does, a window
+// system that changes a window's state, the steps a user takes as the tests' tables name them,
+// answering a modal box from inside its event loop, and closing every window between test
+// functions.
 
 #ifndef QUIVOLEX_TESTS_UI_WINDOW_TEST_SUPPORT_H_
 #define QUIVOLEX_TESTS_UI_WINDOW_TEST_SUPPORT_H_
@@ -138,6 +139,51 @@ inline void AnswerNextModal(std::function<void(QWidget*)> inspect) {
   });
   timer->start(10);
 }
+
+// Runs what a window's state change has set going, round after round: in each, the keeper's undo
+// and the platform's report of the state it sets, which may set going the next.
+inline void SettleState() {
+  for (int round = 0; round < 20; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Plays the window system on the offscreen platform, whose native windows report each state they
+// are given as a window manager's change. With `insisted` it puts that state straight back each
+// time the window leaves it, as a kiosk compositor does with full screen: the report of the state
+// without it never reaches the program. It gives up after `most_put_backs` times, so a keeper that
+// fights it ends the test instead of hanging it.
+class WindowSystem : public QObject {
+ public:
+  WindowSystem(QWidget* window, Qt::WindowStates insisted, int most_put_backs = 4)
+      : window_(window), insisted_(insisted), most_put_backs_(most_put_backs) {
+    qApp->installEventFilter(this);
+  }
+  ~WindowSystem() override { qApp->removeEventFilter(this); }
+
+  void Ask(Qt::WindowStates state) { window_->windowHandle()->setWindowStates(state); }
+  int PutBacks() const { return put_backs_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QWindow* native = window_ ? window_->windowHandle() : nullptr;
+    if (native == nullptr || watched != native || event->type() != QEvent::WindowStateChange ||
+        !event->spontaneous() || !insisted_ || (native->windowStates() & insisted_) ||
+        put_backs_ == most_put_backs_) {
+      return false;
+    }
+    ++put_backs_;
+    native->setWindowStates(native->windowStates() | insisted_);
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  Qt::WindowStates insisted_;
+  int most_put_backs_;
+  int put_backs_ = 0;
+};
 
 // One thing a user does to the program's windows, as the tests' tables name it (made by the
 // functions below, done by Take), or a state to wait for before the next step.
