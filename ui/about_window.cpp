@@ -14,7 +14,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
-#include "ui/platform/fixed_size_keeper.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"

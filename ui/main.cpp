@@ -10,10 +10,9 @@
 #include <optional>
 
 #include "ui/accessibility.h"
-#include "ui/fonts.h"
 #include "ui/platform/platform_start.h"
 #include "ui/program_life.h"
-#include "ui/user_language.h"
+#include "ui/program_settings.h"
 
 int main(int argc, char* argv[]) {
   // The screen reader bridge is made with the application.
@@ -21,14 +20,7 @@ int main(int argc, char* argv[]) {
   std::optional<quivolex::PlatformStart> start(std::in_place, argc, argv);
   QApplication application(argc, argv);
   start.reset();
-  // The window class and the desktop entry's name let desktop shells match the windows to the
-  // installed desktop entry.
-  QApplication::setApplicationName(QStringLiteral("quivolex-calculator"));
-  QApplication::setApplicationVersion(QStringLiteral(QUIVOLEX_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral(QUIVOLEX_APP_ID));
-  quivolex::InstallFontSubstitutes();
-  quivolex::InstallUserLanguage();
-  quivolex::InstallControlAccessibility();
+  quivolex::InstallProgramSettings();
 
   quivolex::ProgramLife life;
   life.Start();

@@ -6,7 +6,6 @@
 // layout and style control by control, its centring, bringing it forward, and every way to close
 // it.
 
-#include <QAction>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
@@ -20,20 +19,14 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
 
 using test::FindControl;
 
-// The About windows that are open.
-QList<QWidget*> OpenAboutWindows() {
-  QList<QWidget*> found;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) found << window;
-  }
-  return found;
-}
+QList<QWidget*> OpenAboutWindows() { return test::OpenWindows(test::kAbout); }
 
 // How far the outer rectangle is from the middle of the screen, across and down.
 QPoint OffCentre(const QWidget* window) {
@@ -64,7 +57,7 @@ class AboutWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
+    InstallProgramSettings();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 600));
   }
 
@@ -281,17 +274,16 @@ class AboutWindowTest : public QObject {
   }
 
   void aboutAgainBringsItForwardWhereItStands_data() {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("File > About") << "about1";
-    QTest::newRow("About on the menu bar") << "about";
+    QTest::addColumn<test::Step>("again");
+    QTest::newRow("File > About") << test::Choose("about1");
+    QTest::newRow("About on the menu bar") << test::Choose("about");
   }
 
   void aboutAgainBringsItForwardWhereItStands() {
-    QFETCH(QString, command);
-    QPointer<MainWindow> main_window = new MainWindow();
-    main_window->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(main_window));
-    main_window->findChild<QAction*>("about1")->trigger();
+    QFETCH(test::Step, again);
+    QPointer<MainWindow> main_window = test::OpenCalculator();
+    QVERIFY(main_window);
+    test::Take(test::Choose("about1"));
     QCOMPARE(OpenAboutWindows().size(), 1);
     QWidget* about = OpenAboutWindows().first();
     QVERIFY(QTest::qWaitForWindowActive(about));
@@ -305,65 +297,83 @@ class AboutWindowTest : public QObject {
     QCOMPARE(FindControl<DisplayLabel>(main_window.data(), "Readout")->DisplayText(),
              QStringLiteral("7."));
 
-    main_window->findChild<QAction*>(command)->trigger();
+    // Raised as well as activated: a window manager may activate a window without raising it.
+    const test::RaiseCounter raised(about);
+    test::Take(again);
     QCOMPARE(OpenAboutWindows(), QList<QWidget*>{about});
     QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(raised.Raises() > 0);
     QCOMPARE(about->frameGeometry().topLeft(), QPoint(30, 40));
   }
 
   // It has no minimise button, and minimised it would have no way back but About: a minimise
-  // request is undone, and the window stays where it stood.
+  // request is undone, and the window comes back in front, raised and active, where it stood.
   void minimiseIsUndoneWhereItStands() {
     OpenAbout();
     about_->move(30, 40);
     QTRY_COMPARE(about_->frameGeometry().topLeft(), QPoint(30, 40));
     const QRect stood = about_->geometry();
-    about_->setWindowState(Qt::WindowMinimized);
-    QVERIFY(about_->isMinimized());
-    QTRY_VERIFY(!about_->isMinimized());
+    // The user works in another window, and the window manager minimises About.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    const test::RaiseCounter raised(about_);
+    about_->windowHandle()->setWindowStates(Qt::WindowMinimized);
+    QVERIFY(QTest::qWaitForWindowActive(about_));
+    QVERIFY(!about_->isMinimized());
     QVERIFY(about_->isVisible());
     QCOMPARE(about_->geometry(), stood);
-    QVERIFY(QTest::qWaitForWindowActive(about_));
+    QVERIFY(raised.Raises() > 0);
+  }
+
+  // A window manager that minimises About again at once has its way; choosing About then brings
+  // it back, in front and active.
+  void aboutAgainBringsBackAMinimisedAbout() {
+    QPointer<MainWindow> main_window = test::OpenCalculator();
+    QVERIFY(main_window);
+    test::Take(test::Choose("about1"));
+    QWidget* about = test::OpenWindow(test::kAbout);
+    QVERIFY(about != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    test::WindowSystem window_manager(about, Qt::WindowMinimized, 1);
+    window_manager.Ask(Qt::WindowMinimized);
+    test::SettleState();
+    QCOMPARE(window_manager.PutBacks(), 1);
+    QVERIFY(about->isMinimized());
+    main_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main_window));
+
+    const test::RaiseCounter raised(about);
+    test::Take(test::Choose("about"));
+    QCOMPARE(test::OpenWindows(test::kAbout), QList<QWidget*>{about});
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QVERIFY(!about->isMinimized());
+    QVERIFY(raised.Raises() > 0);
   }
 
   void closes_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK clicked") << "click";
-    QTest::newRow("Enter on OK") << "enter ok";
-    QTest::newRow("Enter on the picture") << "enter picture";
-    QTest::newRow("Esc on OK") << "esc ok";
-    QTest::newRow("Esc on the picture") << "esc picture";
-    QTest::newRow("Alt+K") << "alt+k";
-    QTest::newRow("close button") << "close";
+    QTest::addColumn<test::Step>("step");
+    using test::kAbout;
+    QTest::newRow("OK clicked") << test::Click(kAbout, "cmdOk");
+    QTest::newRow("Enter on OK") << test::Press(kAbout, Qt::Key_Return);
+    QTest::newRow("Enter on the picture") << test::Press(kAbout, Qt::Key_Return, "Me");
+    QTest::newRow("Esc on OK") << test::Press(kAbout, Qt::Key_Escape);
+    QTest::newRow("Esc on the picture") << test::Press(kAbout, Qt::Key_Escape, "Me");
+    QTest::newRow("Alt+K") << test::Press(kAbout, Qt::ALT | Qt::Key_K);
+    QTest::newRow("close button") << test::CloseButton(kAbout);
   }
 
   void closes() {
-    QFETCH(QString, how);
+    QFETCH(test::Step, step);
     OpenAbout();
-    QWidget* ok = Control("cmdOk");
-    QWidget* picture = Control("Me");
-    if (how.endsWith(QLatin1String("picture"))) {
-      picture->setFocus();
-      QCOMPARE(QApplication::focusWidget(), picture);
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (how == QLatin1String("click")) {
-      QTest::mouseClick(ok, Qt::LeftButton);
-    } else if (how.startsWith(QLatin1String("enter"))) {
-      QTest::keyClick(focus, Qt::Key_Return);
-    } else if (how.startsWith(QLatin1String("esc"))) {
-      QTest::keyClick(focus, Qt::Key_Escape);
-    } else if (how == QLatin1String("alt+k")) {
-      QTest::keyClick(focus, Qt::Key_K, Qt::AltModifier);
-    } else {
-      about_->windowHandle()->close();
-    }
+    QCOMPARE(about_->focusWidget(), Control("cmdOk"));
+    test::Take(step);
     // Closed and destroyed.
     QTRY_VERIFY(about_.isNull());
     QVERIFY(OpenAboutWindows().isEmpty());
   }
 };
-
 }  // namespace
 }  // namespace quivolex
 

@@ -18,8 +18,8 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -114,8 +114,7 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
-    InstallControlAccessibility();
+    InstallProgramSettings();
     // Events go to the handler, and no longer to the platform's screen reader bridge.
     QAccessible::installUpdateHandler(&RecordAnnouncement);
   }
@@ -123,9 +122,8 @@ class AccessibilityTest : public QObject {
   void init() {
     announcements_ = {};
     recorded = &announcements_;
-    window_ = new MainWindow();
-    window_->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = test::OpenCalculator();
+    QVERIFY(window_);
   }
 
   void cleanup() {
@@ -212,7 +210,8 @@ class AccessibilityTest : public QObject {
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Readout());
     QCOMPARE(readout->role(), QAccessible::StatusBar);
     QVERIFY(Announcer(readout) != nullptr);
-    for (QAccessibleInterface* source : announcements_.sources) QCOMPARE(source, Announcer(readout));
+    for (QAccessibleInterface* source : announcements_.sources)
+      QCOMPARE(source, Announcer(readout));
     QCOMPARE(readout->text(QAccessible::Name), spoken.last());
   }
 

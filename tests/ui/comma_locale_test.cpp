@@ -11,8 +11,8 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -25,7 +25,7 @@ class CommaLocaleTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
+    InstallProgramSettings();
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
   }
 
@@ -45,9 +45,8 @@ class CommaLocaleTest : public QObject {
   void displayAndDecimalKeyUseTheComma() {
     QFETCH(QStringList, keys);
     QFETCH(QString, display);
-    auto* window = new MainWindow();
-    window->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    MainWindow* window = test::OpenCalculator();
+    QVERIFY(window != nullptr);
     auto* decimal = FindControl<QPushButton>(window, "Decimal");
     QCOMPARE(decimal->text(), QStringLiteral(","));
     ClickKeys(window, keys);
@@ -66,9 +65,8 @@ class CommaLocaleTest : public QObject {
   void copyUsesTheComma() {
     QFETCH(QStringList, keys);
     QFETCH(QString, copied);
-    auto* window = new MainWindow();
-    window->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    MainWindow* window = test::OpenCalculator();
+    QVERIFY(window != nullptr);
     ClickKeys(window, keys);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);

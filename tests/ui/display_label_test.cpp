@@ -10,6 +10,7 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -35,7 +36,7 @@ class DisplayLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
 
   void textKeepsClearOfTheBorder_data() {
     QTest::addColumn<QString>("text");
@@ -72,6 +73,10 @@ class DisplayLabelTest : public QObject {
           qPrintable(
               QString("width %1: ink %2 px from the right").arg(width).arg(inside.right() - last)));
       if (cut) {
+        // Cut no sooner than it must: as much of the number as Qt fits between the two half-x
+        // margins.
+        QCOMPARE(label.text(),
+                 label.fontMetrics().elidedText(text, Qt::ElideLeft, inside.width() - 2 * room));
         QVERIFY2(first - inside.left() >= room,
                  qPrintable(QString("width %1: ink %2 px from the left")
                                 .arg(width)

@@ -4,16 +4,18 @@
 
 // Windows of a fixed size never stay maximised or full-screen, and the About window never stays
 // minimised: the keeper itself on a plain window, and each of the program's windows, which install
-// their own.
+// their own. A window system that puts a state straight back gets its way after one undo.
 
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/main_window.h"
-#include "ui/platform/fixed_size_keeper.h"
+#include "ui/program_settings.h"
 #include "ui/splash_window.h"
 
 namespace quivolex {
@@ -40,11 +42,8 @@ QWidget* Open(Window kind) {
       splash->ShowSplash();
       return splash;
     }
-    case Window::kMain: {
-      auto* main = new MainWindow();
-      main->ShowCalculator();
-      return main;
-    }
+    case Window::kMain:
+      return test::OpenCalculator();
     case Window::kAbout: {
       auto* about = new AboutWindow();
       about->ShowAbout();
@@ -54,16 +53,11 @@ QWidget* Open(Window kind) {
   return nullptr;
 }
 
-// Runs what the window's state change has set going.
-void SettleState() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
-}
-
 }  // namespace
 }  // namespace quivolex
 
 Q_DECLARE_METATYPE(quivolex::Window)
+Q_DECLARE_METATYPE(QList<Qt::WindowStates>)
 
 namespace quivolex {
 
@@ -71,6 +65,7 @@ class FixedSizeKeeperTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { InstallProgramSettings(); }
   void cleanup() { test::CloseAllWindows(); }
 
   void keepsTheStatesEachWindowAllows_data() {
@@ -105,23 +100,69 @@ class FixedSizeKeeperTest : public QObject {
     opened->setWindowState(asked);
     // The platform takes the state; without the keeper it would keep it, and grow the window.
     QCOMPARE(opened->windowState(), Qt::WindowStates(asked));
-    SettleState();
+    test::SettleState();
     QCOMPARE(opened->windowState(), kept);
     QCOMPARE(opened->size(), size);
     if (kept == Qt::WindowNoState) QVERIFY(opened->isVisible());
   }
 
+  // The window system asks for each state in turn, as a window manager's shortcut does; one that
+  // puts a state straight back after the keeper's undo keeps it, and the keeper undid it once.
+  void givesWayToAWindowSystemThatInsists_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QList<Qt::WindowStates>>("asked");
+    QTest::addColumn<Qt::WindowStates>("insisted");
+    QTest::addColumn<Qt::WindowStates>("kept");
+    QTest::addColumn<int>("put_backs");
+    const Qt::WindowStates none(Qt::WindowNoState);
+    const Qt::WindowStates maximised(Qt::WindowMaximized);
+    const Qt::WindowStates full_screen(Qt::WindowFullScreen);
+    const Qt::WindowStates minimised(Qt::WindowMinimized);
+    QTest::newRow("a maximise that the window system lets go is undone")
+        << Window::kPlain << QList{maximised} << none << none << 0;
+    QTest::newRow("a second maximise after the undo is undone too")
+        << Window::kPlain << QList{maximised, maximised} << none << none << 0;
+    QTest::newRow("full screen after a maximise is undone too")
+        << Window::kPlain << QList{maximised, full_screen} << none << none << 0;
+    QTest::newRow("full screen put straight back stays")
+        << Window::kPlain << QList{full_screen} << full_screen << full_screen << 1;
+    QTest::newRow("a maximise put straight back stays")
+        << Window::kPlain << QList{maximised} << maximised << maximised << 1;
+    QTest::newRow("main window under a kiosk stays full screen")
+        << Window::kMain << QList{full_screen} << full_screen << full_screen << 1;
+    QTest::newRow("splash under a kiosk stays full screen")
+        << Window::kSplash << QList{full_screen} << full_screen << full_screen << 1;
+    QTest::newRow("About minimised again at once stays minimised")
+        << Window::kAbout << QList{minimised} << minimised << minimised << 1;
+  }
+
+  void givesWayToAWindowSystemThatInsists() {
+    QFETCH(Window, window);
+    QFETCH(QList<Qt::WindowStates>, asked);
+    QFETCH(Qt::WindowStates, insisted);
+    QFETCH(Qt::WindowStates, kept);
+    QFETCH(int, put_backs);
+    QPointer<QWidget> opened = Open(window);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    test::WindowSystem window_system(opened, insisted);
+    for (Qt::WindowStates state : asked) {
+      window_system.Ask(state);
+      test::SettleState();
+    }
+    QCOMPARE(opened->windowState() & ~Qt::WindowActive, kept);
+    QCOMPARE(window_system.PutBacks(), put_backs);
+  }
+
   // The divide-by-zero box is of a fixed size too, and keeps it.
   void messageBoxRefusesMaximise() {
-    QPointer<MainWindow> main = new MainWindow();
-    main->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QPointer<MainWindow> main = test::OpenCalculator();
+    QVERIFY(main);
     bool answered = false;
     Qt::WindowStates kept = Qt::WindowMaximized;
     test::AnswerNextModal([&](QWidget* box) {
       answered = true;
       box->setWindowState(Qt::WindowMaximized);
-      SettleState();
+      test::SettleState();
       kept = box->windowState();
     });
     test::ClickKeys(main, {"5", "/", "0", "="});

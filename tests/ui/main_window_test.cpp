@@ -25,10 +25,10 @@
 #include "tests/exact_double.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
-#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -79,24 +79,17 @@ class MainWindowTest : public QObject {
   }
   DisplayLabel* Readout() const { return FindControl<DisplayLabel>(window_.data(), "Readout"); }
   QString Display() const { return Readout()->DisplayText(); }
-  QWidget* OpenAbout() const {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) return window;
-    }
-    return nullptr;
-  }
+  static QWidget* OpenAbout() { return test::OpenWindow(test::kAbout); }
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
-    InstallControlAccessibility();
+    InstallProgramSettings();
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
   }
 
   void init() {
-    window_ = new MainWindow();
-    window_->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = test::OpenCalculator();
+    QVERIFY(window_);
   }
 
   void cleanup() { test::CloseAllWindows(); }
@@ -120,82 +113,55 @@ class MainWindowTest : public QObject {
     QVERIFY(!(flags & Qt::FramelessWindowHint));
   }
 
-  void controlGeometry_data() {
+  // Each control at its place with its caption; each key also in its font, with the name a
+  // screen reader speaks for it (empty for the controls that are not keys).
+  void controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("spoken");
     // Twips / 15, rounded: 5260 twips is 350.67 pixels, so 351.
-    QTest::newRow("Frame1") << "Frame1" << -1 << "" << QRect(0, 0, 430, 4);
-    QTest::newRow("Readout") << "Readout" << -1 << "0." << QRect(8, 10, 413, 33);
-    QTest::newRow("Number 7") << "Number" << 7 << "7" << QRect(9, 54, 70, 32);
-    QTest::newRow("Number 8") << "Number" << 8 << "8" << QRect(85, 54, 70, 32);
-    QTest::newRow("Number 9") << "Number" << 9 << "9" << QRect(164, 54, 70, 32);
-    QTest::newRow("Cancel") << "Cancel" << -1 << "C" << QRect(273, 54, 70, 32);
-    QTest::newRow("CancelEntry") << "CancelEntry" << -1 << "CE" << QRect(351, 54, 70, 32);
-    QTest::newRow("Number 4") << "Number" << 4 << "4" << QRect(8, 91, 70, 32);
-    QTest::newRow("Number 5") << "Number" << 5 << "5" << QRect(86, 91, 70, 32);
-    QTest::newRow("Number 6") << "Number" << 6 << "6" << QRect(164, 91, 70, 32);
-    QTest::newRow("Operator 1") << "Operator" << 1 << "+" << QRect(273, 91, 70, 32);
-    QTest::newRow("Operator 3") << "Operator" << 3 << "-" << QRect(351, 91, 70, 32);
-    QTest::newRow("Number 1") << "Number" << 1 << "1" << QRect(7, 130, 70, 32);
-    QTest::newRow("Number 2") << "Number" << 2 << "2" << QRect(86, 130, 70, 32);
-    QTest::newRow("Number 3") << "Number" << 3 << "3" << QRect(164, 130, 70, 32);
-    QTest::newRow("Operator 2") << "Operator" << 2 << "X" << QRect(272, 130, 70, 32);
-    QTest::newRow("Operator 0") << "Operator" << 0 << "/" << QRect(351, 130, 70, 32);
-    QTest::newRow("Number 0") << "Number" << 0 << "0" << QRect(7, 170, 150, 32);
-    QTest::newRow("Decimal") << "Decimal" << -1 << "." << QRect(164, 170, 70, 32);
-    QTest::newRow("Operator 4") << "Operator" << 4 << "=" << QRect(272, 170, 70, 32);
-    QTest::newRow("Percent") << "Percent" << -1 << "%" << QRect(351, 170, 70, 32);
+    QTest::newRow("Frame1") << "Frame1" << -1 << "" << QRect(0, 0, 430, 4) << "";
+    QTest::newRow("Readout") << "Readout" << -1 << "0." << QRect(8, 10, 413, 33) << "";
+    QTest::newRow("Number 7") << "Number" << 7 << "7" << QRect(9, 54, 70, 32) << "Seven";
+    QTest::newRow("Number 8") << "Number" << 8 << "8" << QRect(85, 54, 70, 32) << "Eight";
+    QTest::newRow("Number 9") << "Number" << 9 << "9" << QRect(164, 54, 70, 32) << "Nine";
+    QTest::newRow("Cancel") << "Cancel" << -1 << "C" << QRect(273, 54, 70, 32) << "Clear";
+    QTest::newRow("CancelEntry") << "CancelEntry" << -1 << "CE" << QRect(351, 54, 70, 32)
+                                 << "Clear entry";
+    QTest::newRow("Number 4") << "Number" << 4 << "4" << QRect(8, 91, 70, 32) << "Four";
+    QTest::newRow("Number 5") << "Number" << 5 << "5" << QRect(86, 91, 70, 32) << "Five";
+    QTest::newRow("Number 6") << "Number" << 6 << "6" << QRect(164, 91, 70, 32) << "Six";
+    QTest::newRow("Operator 1") << "Operator" << 1 << "+" << QRect(273, 91, 70, 32) << "Plus";
+    QTest::newRow("Operator 3") << "Operator" << 3 << "-" << QRect(351, 91, 70, 32) << "Minus";
+    QTest::newRow("Number 1") << "Number" << 1 << "1" << QRect(7, 130, 70, 32) << "One";
+    QTest::newRow("Number 2") << "Number" << 2 << "2" << QRect(86, 130, 70, 32) << "Two";
+    QTest::newRow("Number 3") << "Number" << 3 << "3" << QRect(164, 130, 70, 32) << "Three";
+    QTest::newRow("Operator 2") << "Operator" << 2 << "X" << QRect(272, 130, 70, 32) << "Multiply";
+    QTest::newRow("Operator 0") << "Operator" << 0 << "/" << QRect(351, 130, 70, 32) << "Divide";
+    QTest::newRow("Number 0") << "Number" << 0 << "0" << QRect(7, 170, 150, 32) << "Zero";
+    QTest::newRow("Decimal") << "Decimal" << -1 << "." << QRect(164, 170, 70, 32)
+                             << "Decimal separator";
+    QTest::newRow("Operator 4") << "Operator" << 4 << "=" << QRect(272, 170, 70, 32) << "Equals";
+    QTest::newRow("Percent") << "Percent" << -1 << "%" << QRect(351, 170, 70, 32) << "Percent";
   }
 
-  void controlGeometry() {
+  void controls() {
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QString, caption);
     QFETCH(QRect, place);
+    QFETCH(QString, spoken);
     QWidget* control = Control(name, index);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), window_->centralWidget());
     QCOMPARE(control->geometry(), place);
-    if (auto* key = qobject_cast<QPushButton*>(control)) {
-      QCOMPARE(key->text(), caption);
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-      QCOMPARE(label->text(), caption);
-    }
-  }
-
-  void keyStyle_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("Number 0") << "Number" << 0 << "Zero";
-    QTest::newRow("Number 1") << "Number" << 1 << "One";
-    QTest::newRow("Number 2") << "Number" << 2 << "Two";
-    QTest::newRow("Number 3") << "Number" << 3 << "Three";
-    QTest::newRow("Number 4") << "Number" << 4 << "Four";
-    QTest::newRow("Number 5") << "Number" << 5 << "Five";
-    QTest::newRow("Number 6") << "Number" << 6 << "Six";
-    QTest::newRow("Number 7") << "Number" << 7 << "Seven";
-    QTest::newRow("Number 8") << "Number" << 8 << "Eight";
-    QTest::newRow("Number 9") << "Number" << 9 << "Nine";
-    QTest::newRow("Operator 0") << "Operator" << 0 << "Divide";
-    QTest::newRow("Operator 1") << "Operator" << 1 << "Plus";
-    QTest::newRow("Operator 2") << "Operator" << 2 << "Multiply";
-    QTest::newRow("Operator 3") << "Operator" << 3 << "Minus";
-    QTest::newRow("Operator 4") << "Operator" << 4 << "Equals";
-    QTest::newRow("Decimal") << "Decimal" << -1 << "Decimal separator";
-    QTest::newRow("Percent") << "Percent" << -1 << "Percent";
-    QTest::newRow("Cancel") << "Cancel" << -1 << "Clear";
-    QTest::newRow("CancelEntry") << "CancelEntry" << -1 << "Clear entry";
-  }
-
-  void keyStyle() {
-    QFETCH(QString, name);
-    QFETCH(int, index);
-    QFETCH(QString, spoken);
-    QPushButton* key = Key(name, index);
-    QVERIFY(key != nullptr);
+    auto* key = qobject_cast<QPushButton*>(control);
+    QCOMPARE(key != nullptr, !spoken.isEmpty());
+    if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
+    if (key == nullptr) return;
+    QCOMPARE(key->text(), caption);
     QCOMPARE(key->font().family(), QStringLiteral("Arial"));
     QCOMPARE(test::Exact(key->font().pointSizeF()), test::Exact(14.25));
     QVERIFY(key->font().bold());
@@ -496,54 +462,38 @@ class MainWindowTest : public QObject {
   }
 
   void aboutCommands_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Ctrl+A") << "ctrl+a";
-    QTest::newRow("Alt+A on the menu bar") << "alt+a";
-    QTest::newRow("Alt+F, then A") << "alt+f a";
-    QTest::newRow("File > About chosen") << "about1";
-    QTest::newRow("About chosen on the menu bar") << "about";
+    QTest::addColumn<test::Step>("step");
+    using test::kCalculator;
+    QTest::newRow("Ctrl+A") << test::Press(kCalculator, Qt::CTRL | Qt::Key_A);
+    QTest::newRow("Alt+A on the menu bar") << test::Press(kCalculator, Qt::ALT | Qt::Key_A);
+    QTest::newRow("Alt+F, then A")
+        << test::Press(kCalculator, QKeySequence(Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_A)));
+    QTest::newRow("File > About chosen") << test::Choose("about1");
+    QTest::newRow("About chosen on the menu bar") << test::Choose("about");
   }
 
   void aboutCommands() {
-    QFETCH(QString, how);
-    if (how == QLatin1String("ctrl+a")) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    } else if (how == QLatin1String("alt+a")) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
-    } else if (how == QLatin1String("alt+f a")) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
-      QTRY_COMPARE(QApplication::activePopupWidget(), window_->findChild<QMenu*>("file"));
-      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
-    } else {
-      window_->findChild<QAction*>(how)->trigger();
-    }
+    QFETCH(test::Step, step);
+    test::Take(step);
     QTRY_VERIFY(OpenAbout() != nullptr);
     QVERIFY(window_->isVisible());
     QCOMPARE(Display(), QStringLiteral("0."));
   }
 
   void exitCommands_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Ctrl+X") << "ctrl+x";
-    QTest::newRow("Alt+F, then X") << "alt+f x";
-    QTest::newRow("Exit chosen") << "exit";
-    QTest::newRow("close request") << "close";
+    QTest::addColumn<test::Step>("step");
+    using test::kCalculator;
+    QTest::newRow("Ctrl+X") << test::Press(kCalculator, Qt::CTRL | Qt::Key_X);
+    QTest::newRow("Alt+F, then X")
+        << test::Press(kCalculator, QKeySequence(Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_X)));
+    QTest::newRow("Exit chosen") << test::Choose("exit");
+    QTest::newRow("close request") << test::CloseButton(kCalculator);
   }
 
   void exitCommands() {
-    QFETCH(QString, how);
+    QFETCH(test::Step, step);
     ClickKeys(window_, {"4"});
-    if (how == QLatin1String("ctrl+x")) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
-    } else if (how == QLatin1String("alt+f x")) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
-      QTRY_COMPARE(QApplication::activePopupWidget(), window_->findChild<QMenu*>("file"));
-      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
-    } else if (how == QLatin1String("exit")) {
-      window_->findChild<QAction*>("exit")->trigger();
-    } else {
-      window_->windowHandle()->close();
-    }
+    test::Take(step);
     // Closed and destroyed, with its engine.
     QTRY_VERIFY(window_.isNull());
     QVERIFY(OpenAbout() == nullptr);
@@ -568,6 +518,12 @@ class MainWindowTest : public QObject {
       QCOMPARE(box->buttons().size(), 1);
       QCOMPARE(box->standardButtons(), QMessageBox::Ok);
       QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+      // It stands over the calculator, whose window it names as its own to the window system.
+      QCOMPARE(box->parentWidget(), window_.data());
+      QCOMPARE(box->windowHandle()->transientParent(), window_->windowHandle());
+      const QPoint off = box->frameGeometry().center() - window_->frameGeometry().center();
+      QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+               qPrintable(QString("%1, %2 off the calculator's middle").arg(off.x()).arg(off.y())));
       QCOMPARE(Display(), QStringLiteral("0."));
       // Neither window takes input while it stands.
       test::ClickThroughWindow(Key("Number", 7));

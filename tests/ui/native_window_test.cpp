@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui/platform/native_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -92,7 +93,10 @@ class NativeWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
+  void initTestCase() {
+    InstallProgramSettings();
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  }
 
   void answersAtOnceWhenNoAnswerWillCome_data() {
     QTest::addColumn<Check>("check");

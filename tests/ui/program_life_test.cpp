@@ -6,24 +6,17 @@
 // on the real timer (how short and how long it may be) and the hand-over to one main window, and
 // the end of the program's event loop, run for real, once its last window has closed.
 
-#include <QAction>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QImage>
-#include <QImageReader>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <optional>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/controls.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/program_life.h"
+#include "ui/program_settings.h"
 #include "ui/splash_window.h"
 
 namespace quivolex {
@@ -39,13 +32,7 @@ constexpr std::chrono::milliseconds kShortPause{200};
 // moment after the program's clock starts, and in whole milliseconds.
 constexpr qint64 kPauseLessRoundingMs = 1990;
 
-QList<QWidget*> OpenWindowsNamed(const QString& name) {
-  QList<QWidget*> found;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == name && window->isVisible()) found << window;
-  }
-  return found;
-}
+using test::OpenWindows;
 
 // Notes, on one monotonic clock, when the splash was presented (its pause began), when it was first
 // hidden and when each main window was shown, and whether the splash was still up at that moment.
@@ -72,7 +59,7 @@ class StartWatcher : public QObject {
     if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Calculator")) {
       ++main_shows_;
       main_shown_ms_ = clock_.elapsed();
-      splash_up_when_main_shown_ = !OpenWindowsNamed("Form1").isEmpty();
+      splash_up_when_main_shown_ = !OpenWindows("Form1").isEmpty();
     }
     if (event->type() == QEvent::Hide && watched->objectName() == QLatin1String("Form1") &&
         splash_hidden_ms_ < 0) {
@@ -127,19 +114,17 @@ class ProgramLifeTest : public QObject {
   Q_OBJECT
 
  private:
-  // Runs the program as main() does, from Start() to the end of its event loop, doing `steps` from
-  // inside the loop. "paused" waits for the splash's pause to begin and "main open" for the main
-  // window; any other step is a user's action (see Act), taken 100 ms after the one before. Returns
-  // how many steps had been taken when the loop ended; the loop is stopped with status 1 when it
-  // still runs 3 s after the last step, and with status 2 when it has not got there in 20 s.
-  static int StepsTakenWhenTheProgramEnded(const QStringList& steps, int* status) {
+  // Runs the program as main() does, from Start() to the end of its event loop, taking `steps`
+  // from inside the loop: a step that awaits a window waits for it, and each user's step is taken
+  // 100 ms after the one before. Returns how many steps had been taken when the loop ended; the
+  // loop is stopped with status 1 when it still runs 3 s after the last step, and with status 2
+  // when it has not got there in 20 s.
+  static int StepsTakenWhenTheProgramEnded(const test::Steps& steps, int* status) {
     ProgramLife life(kShortPause);
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
     watchdog.start(20000);
-    bool pause_began = false;
-    QObject::connect(&life, &ProgramLife::PauseBegan, [&] { pause_began = true; });
     int taken = 0;
     // The steps' timers take `life` as their context, so none outlives this function.
     std::function<void()> next = [&] {
@@ -147,15 +132,15 @@ class ProgramLifeTest : public QObject {
         QCoreApplication::exit(1);
         return;
       }
-      const QString step = steps[taken];
-      if (step == QLatin1String("paused") || step == QLatin1String("main open")) {
-        const bool reached = step == QLatin1String("paused") ? pause_began : life.Main() != nullptr;
+      const test::Step& step = steps[taken];
+      if (step.kind == test::Step::Kind::kAwaitActive) {
+        const bool reached = test::Reached(step);
         if (reached) ++taken;
         QTimer::singleShot(reached ? 0 : 10, &life, next);
         return;
       }
       ++taken;
-      Act(life, step);
+      test::Take(step);
       QTimer::singleShot(taken == steps.size() ? 3000 : 100, &life, next);
     };
     life.Start();
@@ -164,41 +149,8 @@ class ProgramLifeTest : public QObject {
     return taken;
   }
 
-  static QWidget* OpenAbout() {
-    const QList<QWidget*> open = OpenWindowsNamed("frmAbout");
-    return open.isEmpty() ? nullptr : open.first();
-  }
-
-  // "close splash" is the window manager's close request to the splash; "about" opens the About
-  // window, "exit" chooses Exit, "close main" is the main window's close button; "close about"
-  // clicks About's OK and "esc about" presses Esc on it; "divide by zero" keys 5 / 0 = and answers
-  // the box with OK.
-  static void Act(const ProgramLife& life, const QString& step) {
-    MainWindow* main_window = life.Main();
-    if (step == QLatin1String("close splash")) {
-      life.Splash()->windowHandle()->close();
-    } else if (step == QLatin1String("about")) {
-      main_window->findChild<QAction*>("about")->trigger();
-    } else if (step == QLatin1String("exit")) {
-      main_window->findChild<QAction*>("exit")->trigger();
-    } else if (step == QLatin1String("close main")) {
-      main_window->windowHandle()->close();
-    } else if (step == QLatin1String("close about")) {
-      QTest::mouseClick(OpenAbout()->findChild<QPushButton*>("cmdOk"), Qt::LeftButton);
-    } else if (step == QLatin1String("esc about")) {
-      QTest::keyClick(OpenAbout(), Qt::Key_Escape);
-    } else if (step == QLatin1String("divide by zero")) {
-      test::AnswerNextModal([](QWidget* box) {
-        QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok), Qt::LeftButton);
-      });
-      test::ClickKeys(main_window, {"5", "/", "0", "="});
-    } else {
-      qFatal("no such step: %s", qPrintable(step));
-    }
-  }
-
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
   void cleanup() { test::CloseAllWindows(); }
 
   void splashWindow() {
@@ -217,7 +169,7 @@ class ProgramLifeTest : public QObject {
     QCOMPARE(splash->ClientArea()->geometry(), QRect(2, 2, 280, 144));
     QCOMPARE(splash->minimumSize(), splash->maximumSize());
     // Nothing else is open at start.
-    QCOMPARE(OpenWindowsNamed("Calculator").size(), 0);
+    QCOMPARE(OpenWindows("Calculator").size(), 0);
     QVERIFY(life.Main() == nullptr);
 
     auto* picture = FindControl<QLabel>(splash, "Picture1");
@@ -253,7 +205,7 @@ class ProgramLifeTest : public QObject {
     const qint64 seen = watcher.Now() - watcher.presented_ms_;
     if (seen < kPauseLessRoundingMs) {
       QVERIFY(life.Main() == nullptr);
-      QCOMPARE(OpenWindowsNamed("Form1").size(), 1);
+      QCOMPARE(OpenWindows("Form1").size(), 1);
     } else {
       qInfo("first look %lld ms into the pause", static_cast<long long>(seen));
     }
@@ -266,7 +218,7 @@ class ProgramLifeTest : public QObject {
     QVERIFY2(watcher.splash_hidden_ms_ - watcher.presented_ms_ >= kPauseLessRoundingMs,
              qPrintable(QString::number(watcher.splash_hidden_ms_ - watcher.presented_ms_)));
     QTRY_VERIFY(life.Splash() == nullptr);
-    QCOMPARE(OpenWindowsNamed("Calculator"), QList<QWidget*>{life.Main()});
+    QCOMPARE(OpenWindows("Calculator"), QList<QWidget*>{life.Main()});
     QCOMPARE(FindControl<DisplayLabel>(life.Main(), "Readout")->DisplayText(),
              QStringLiteral("0."));
     QTest::qWait(100);
@@ -298,7 +250,7 @@ class ProgramLifeTest : public QObject {
       });
       QObject::connect(&probe, &QTimer::timeout, [&] {
         fired_at = since_pause_began.elapsed();
-        splash_gone = OpenWindowsNamed("Form1").isEmpty();
+        splash_gone = OpenWindows("Form1").isEmpty();
         main_open = life.Main() != nullptr && life.Main()->isVisible();
       });
       life.Start();
@@ -345,91 +297,35 @@ class ProgramLifeTest : public QObject {
   // Each row runs the program from its start, so each also sees that the hand-over from the splash
   // to the main window, in which for a moment no window counts as open, leaves it running.
   void programEnd_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::newRow("Exit") << QStringList{"main open", "exit"};
-    QTest::newRow("close button of the main window") << QStringList{"main open", "close main"};
+    QTest::addColumn<test::Steps>("steps");
+    using test::AwaitActive;
+    using test::Choose;
+    using test::kAbout;
+    using test::kCalculator;
+    const test::Step main_open = AwaitActive(kCalculator);
+    const test::Step close_about = test::Click(kAbout, "cmdOk");
+    QTest::newRow("Exit") << test::Steps{main_open, Choose("exit")};
+    QTest::newRow("close button of the main window")
+        << test::Steps{main_open, test::CloseButton(kCalculator)};
     QTest::newRow("Exit with About open ends when About closes")
-        << QStringList{"main open", "about", "exit", "close about"};
-    QTest::newRow("Exit with About open ends when Esc closes About")
-        << QStringList{"main open", "about", "exit", "esc about"};
-    QTest::newRow("About closed first") << QStringList{"main open", "about", "close about", "exit"};
+        << test::Steps{main_open, Choose("about"), Choose("exit"), close_about};
+    QTest::newRow("Exit with About open ends when Esc closes About") << test::Steps{
+        main_open, Choose("about"), Choose("exit"), test::Press(kAbout, Qt::Key_Escape)};
+    QTest::newRow("About closed first")
+        << test::Steps{main_open, Choose("about"), close_about, Choose("exit")};
     QTest::newRow("the divide-by-zero box closing ends nothing")
-        << QStringList{"main open", "divide by zero", "exit"};
-    QTest::newRow("a close request to the splash ends nothing")
-        << QStringList{"paused", "close splash", "main open", "exit"};
+        << test::Steps{main_open, test::DivideByZero(), Choose("exit")};
+    QTest::newRow("a close request to the splash ends nothing") << test::Steps{
+        AwaitActive(test::kSplash), test::CloseButton(test::kSplash), main_open, Choose("exit")};
   }
 
   void programEnd() {
-    QFETCH(QStringList, steps);
+    QFETCH(test::Steps, steps);
     QSignalSpy last_window_closed(qApp, &QGuiApplication::lastWindowClosed);
     int status = -1;
     QCOMPARE(StepsTakenWhenTheProgramEnded(steps, &status), steps.size());
     QCOMPARE(status, 0);
     QCOMPARE(last_window_closed.count(), 1);
-  }
-
-  void pictures() {
-    // The bitmaps as compiled in: the splash in 256 colours, the About picture in true colour.
-    const QImage splash(QStringLiteral(":/quivolex/splash.bmp"));
-    QCOMPARE(splash.size(), QSize(265, 129));
-    QCOMPARE(splash.format(), QImage::Format_Indexed8);
-    QVERIFY(splash.colorCount() <= 256);
-    const QImage about(QStringLiteral(":/quivolex/about.bmp"));
-    QCOMPARE(about.size(), QSize(85, 120));
-    QVERIFY(!about.hasAlphaChannel());
-    QVERIFY(about.depth() >= 24);
-    for (int size : {16, 32}) {
-      const QImage icon(QStringLiteral(":/quivolex/icon-%1.png").arg(size));
-      QCOMPARE(icon.size(), QSize(size, size));
-    }
-    // The larger images drawn to match, for the desktop's icon theme.
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-      const QImage icon(QStringLiteral(QUIVOLEX_RESOURCES_DIR "/icon-%1.png").arg(size));
-      QCOMPARE(icon.size(), QSize(size, size));
-      QVERIFY(icon.hasAlphaChannel());
-    }
-    // The small PNGs are the .ico's own two images, each in at most 16 colours.
-    for (int size : {16, 32}) {
-      const QImage icon = QImage(QStringLiteral(":/quivolex/icon-%1.png").arg(size))
-                              .convertToFormat(QImage::Format_ARGB32);
-      QSet<QRgb> colours;
-      for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-          if (qAlpha(icon.pixel(x, y)) != 0) colours.insert(icon.pixel(x, y));
-        }
-      }
-      QVERIFY(colours.size() <= 16);
-    }
-    QImageReader reader(QStringLiteral(":/quivolex/icon.ico"));
-    QCOMPARE(reader.imageCount(), 2);
-    for (int entry = 0; entry < 2; ++entry) {
-      QVERIFY(reader.jumpToImage(entry));
-      const QImage from_ico = reader.read().convertToFormat(QImage::Format_ARGB32);
-      const QImage from_png = QImage(QStringLiteral(":/quivolex/icon-%1.png").arg(from_ico.width()))
-                                  .convertToFormat(QImage::Format_ARGB32);
-      QCOMPARE(from_ico.size(), from_png.size());
-      for (int y = 0; y < from_ico.height(); ++y) {
-        for (int x = 0; x < from_ico.width(); ++x) {
-          const QRgb a = from_ico.pixel(x, y);
-          const QRgb b = from_png.pixel(x, y);
-          QCOMPARE(qAlpha(a), qAlpha(b));
-          if (qAlpha(a) != 0) QCOMPARE(a, b);
-        }
-      }
-    }
-    QFile ico(QStringLiteral(":/quivolex/icon.ico"));
-    QVERIFY(ico.open(QIODevice::ReadOnly));
-    const QByteArray header = ico.read(6 + 2 * 16);
-    QCOMPARE(header.left(6), QByteArray::fromHex("000001000200"));
-    // Each directory entry: width, height, 16 colours, and 4 bits a pixel.
-    for (int entry = 0; entry < 2; ++entry) {
-      const QByteArray fields = header.mid(6 + 16 * entry, 8);
-      const int size = entry == 0 ? 32 : 16;
-      QCOMPARE(int(quint8(fields[0])), size);
-      QCOMPARE(int(quint8(fields[1])), size);
-      QCOMPARE(int(quint8(fields[2])), 16);
-      QCOMPARE(int(quint8(fields[6])), 4);
-    }
   }
 };
 

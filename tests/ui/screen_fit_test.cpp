@@ -14,8 +14,8 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/about_window.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 #include "ui/screen_fit.h"
 #include "ui/splash_window.h"
 
@@ -28,7 +28,7 @@ class ScreenFitTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
 
   void cleanup() { test::CloseAllWindows(); }
 
@@ -65,9 +65,8 @@ class ScreenFitTest : public QObject {
   // screen's.
   void mainWindowRisesOntoTheScreen() {
     QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kSmallScreen);
-    QPointer<MainWindow> window = new MainWindow();
-    window->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<MainWindow> window = test::OpenCalculator();
+    QVERIFY(window);
     const QRect outer = window->frameGeometry();
     QVERIFY2(kSmallScreen.contains(outer), qPrintable(QString("outer %1,%2 %3x%4")
                                                           .arg(outer.x())
@@ -111,12 +110,11 @@ class ScreenFitTest : public QObject {
       auto* about_window = new AboutWindow();
       about_window->ShowAbout();
       window = about_window;
+      QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
     } else {
-      auto* main_window = new MainWindow();
-      main_window->ShowCalculator();
-      window = main_window;
+      window = test::OpenCalculator(10000);
+      QVERIFY(window);
     }
-    QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
     QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry().top() < window->geometry().top(), 10000);
     const QRect outer = window->frameGeometry();
     QCOMPARE(FitOnScreen(outer, window->screen()->geometry()), outer);

@@ -19,9 +19,8 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
-#include "ui/accessibility.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 #include "ui/user_language.h"
 
 namespace quivolex {
@@ -99,12 +98,9 @@ class UserLanguageTest : public QObject {
     QVERIFY2(QStringList({"en", "de", "fr", "es"})
                  .contains(qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE")),
              "QUIVOLEX_EXPECTED_LANGUAGE names no language of the program");
-    InstallFontSubstitutes();
-    InstallUserLanguage();
-    InstallControlAccessibility();
-    main_window_ = new MainWindow();
-    main_window_->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowExposed(main_window_));
+    InstallProgramSettings();
+    main_window_ = test::OpenCalculator();
+    QVERIFY(main_window_);
   }
 
   void cleanupTestCase() { test::CloseAllWindows(); }

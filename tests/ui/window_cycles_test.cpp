@@ -15,22 +15,15 @@
 #include <QTest>
 
 #include "tests/ui/window_test_support.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
 
 constexpr int kCycles = 200;
 
-// The About windows that are open.
-QList<QWidget*> OpenAboutWindows() {
-  QList<QWidget*> found;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) found << window;
-  }
-  return found;
-}
+QList<QWidget*> OpenAboutWindows() { return test::OpenWindows(test::kAbout); }
 
 QString Cycle(int cycle, const char* what) {
   return QString("cycle %1: %2").arg(cycle).arg(QLatin1String(what));
@@ -53,12 +46,11 @@ class WindowCyclesTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { InstallFontSubstitutes(); }
+  void initTestCase() { InstallProgramSettings(); }
 
   void init() {
-    window_ = new MainWindow();
-    window_->ShowCalculator();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_ = test::OpenCalculator();
+    QVERIFY(window_);
   }
 
   void cleanup() { test::CloseAllWindows(); }

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "ui/fixed_size_keeper.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QLoggingCategory>
+#include <QWidget>
+
+namespace quivolex {
+namespace {
+
+Q_LOGGING_CATEGORY(windowState, "quivolex.window.state", QtWarningMsg)
+
+}  // namespace
+
+FixedSizeKeeper::FixedSizeKeeper(QWidget* window, Minimise minimise)
+    : QObject(window), window_(window), undone_(Qt::WindowMaximized | Qt::WindowFullScreen) {
+  if (minimise == kUndoMinimise) undone_ |= Qt::WindowMinimized;
+  window->installEventFilter(this);
+  WatchWindowSystem();
+}
+
+bool FixedSizeKeeper::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_) {
+    if (event->type() == QEvent::WinIdChange) WatchWindowSystem();
+    if (event->type() == QEvent::WindowStateChange) OnWindowStateChange();
+  } else if (watched == native_ && event->type() == QEvent::WindowStateChange &&
+             event->spontaneous()) {
+    OnWindowSystemState();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void FixedSizeKeeper::WatchWindowSystem() {
+  QWindow* native = window_->windowHandle();
+  if (native == native_) return;
+  if (native_) native_->removeEventFilter(this);
+  native_ = native;
+  if (native_) native_->installEventFilter(this);
+}
+
+void FixedSizeKeeper::OnWindowStateChange() {
+  const Qt::WindowStates refused = window_->windowState() & undone_;
+  if (!refused) return;
+  if (refused & awaiting_) {
+    qCInfo(windowState) << window_ << "reported" << (refused & awaiting_)
+                        << "again before the window system took the undo; leaving it";
+    return;
+  }
+  // Once the window system's state change has been handled.
+  QMetaObject::invokeMethod(this, &FixedSizeKeeper::Restore, Qt::QueuedConnection);
+}
+
+void FixedSizeKeeper::OnWindowSystemState() {
+  // The states the window system reports the window without are undone again when they come.
+  awaiting_ &= native_->windowStates();
+}
+
+void FixedSizeKeeper::Restore() {
+  const Qt::WindowStates state = window_->windowState();
+  const Qt::WindowStates refused = state & undone_;
+  if (!refused || (refused & awaiting_)) return;
+  awaiting_ |= refused;
+  window_->setWindowState(state & ~undone_);
+  if (state & Qt::WindowMinimized) {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+  }
+}
+
+}  // namespace quivolex
