@@ -23,8 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/program_settings.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ class Driver : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  quivolex::InstallFontSubstitutes();
+  quivolex::InstallProgramSettings();
   const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
 
   // Closed and destroyed when the program quits, like every window.
