@@ -5,15 +5,14 @@
 // The real program on a real X server with a window manager (tools/with-xvfb.sh): what the
 // offscreen tests cannot see. Each test watches the program's windows through Xlib, works it with
 // real X input events (xdotool, through the XTest extension) and reads its display through the
-// accessibility bus, as a screen reader would. The one test of a time (the splash's pause) gives
-// a verdict only from a try in which every clock it reads was on time.
+// accessibility bus, as a screen reader would. The splash's pause has only its lower bound here;
+// its upper bound is held by the program-life test, inside the process, where a pause of 2.5 s
+// fails it.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "program_fixture.h"
 
@@ -24,7 +23,6 @@ class X11SessionTest : public ProgramFixture {
 
  private slots:
   void splashGivesWayToMainWindow();
-  void splashStandsNoLongerThanItsPause();
   void clicksOnTheKeysComputeOnTheDisplay_data() { AddKeyRows(); }
   void clicksOnTheKeysComputeOnTheDisplay();
   void splashHasNoCaptionAndNoIcon();
@@ -44,10 +42,6 @@ class X11SessionTest : public ProgramFixture {
   // Whether the program's event loop answers a ping to the window: everything the X server gave
   // the program before has been handled by then.
   bool Answers(WindowId window) { return x_.Pinged(window, kTimeoutMs); }
-  // One try of the splash's pause against its upper bound: true when the splash was gone by the
-  // probe, false when it still stood though the program was waiting, nothing when this try can
-  // give no verdict (a clock was late); `seen` tells what was seen.
-  std::optional<bool> SplashGoneByTheProbe(QString* seen);
 };
 
 WindowId X11SessionTest::FirstSight(const QString& title, QRect* client,
@@ -109,97 +103,6 @@ void X11SessionTest::splashGivesWayToMainWindow() {
   QCOMPARE(x_.MinimumSize(main), x_.ClientRect(main).size());
   QCOMPARE(x_.MaximumSize(main), x_.ClientRect(main).size());
   QCOMPARE(x_.ViewableWindowsOf(ProgramId()).size(), 1);
-}
-
-// The splash's pause, seen from outside, ends on time. The probe looks 2.15 s after the splash
-// came on screen; a pause of 2.5 s, or one that began late, still has the splash up then. What
-// it sees counts only when the splash was seen at once, the program then answered at once (so
-// its pause had begun), the probe woke on time, and a splash still up was one the program left
-// up while it was waiting (it answered at once again). A try in which anything was late gives no
-// verdict and is tried again, so a busy machine makes the test slower but can neither fail it
-// nor let a long pause through; only a machine busy in every try fails it, for want of a verdict.
-std::optional<bool> X11SessionTest::SplashGoneByTheProbe(QString* seen) {
-  using Clock = std::chrono::steady_clock;
-  using std::chrono::milliseconds;
-  constexpr milliseconds kProbe{2150};
-  // What "at once" allows: the gap between two looks, an answer, the probe's waking.
-  constexpr milliseconds kPrompt{50};
-  constexpr int kAnswers = 3;
-  const auto answers_at_once = [&](WindowId window) {
-    for (int i = 0; i < kAnswers; ++i) {
-      if (!x_.Pinged(window, static_cast<int>(kPrompt.count()))) return false;
-    }
-    return true;
-  };
-
-  // The first look that finds the splash, and the last one that did not.
-  WindowId splash = 0;
-  Clock::time_point not_yet = Clock::now();
-  const Clock::time_point give_up = not_yet + milliseconds(kTimeoutMs);
-  while (splash == 0 && ProgramRunning() && Clock::now() < give_up) {
-    const Clock::time_point looked = Clock::now();
-    const auto windows = x_.ViewableWindowsOf(ProgramId());
-    if (!windows.isEmpty()) {
-      splash = windows.first();
-    } else {
-      not_yet = looked;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  if (splash == 0) {
-    *seen = "no splash appeared: " + ProgramOutput();
-    return false;
-  }
-  // Answers come from the program's event loop, after the splash's exposure, which begins its
-  // pause: once they are in, the pause has begun.
-  const bool answered = answers_at_once(splash);
-  const Clock::time_point began = Clock::now();
-  if (!answered) {
-    *seen = "the program answered late at the splash's first sight";
-    return std::nullopt;
-  }
-  if (began - not_yet > 2 * kPrompt) {
-    *seen = QString("the splash was seen %1 ms late")
-                .arg(std::chrono::duration_cast<milliseconds>(began - not_yet).count());
-    return std::nullopt;
-  }
-  std::this_thread::sleep_until(began + kProbe);
-  const bool splash_up = x_.Viewable(splash);
-  if (Clock::now() - (began + kProbe) > kPrompt) {
-    *seen = "the probe woke late";
-    return std::nullopt;
-  }
-  if (!splash_up) return true;
-  // Still up: a pause too long, or a program too busy to end it yet. Answers at once say that it
-  // is waiting, with the splash still up once they are in.
-  if (!answers_at_once(splash)) {
-    *seen = "the program answered late after the probe";
-    return std::nullopt;
-  }
-  *seen = QString("the splash still stood %1 ms after it came on screen, with the program idle")
-              .arg(std::chrono::duration_cast<milliseconds>(Clock::now() - not_yet).count());
-  return x_.Viewable(splash) ? std::optional<bool>(false) : std::nullopt;
-}
-
-void X11SessionTest::splashStandsNoLongerThanItsPause() {
-  constexpr int kTries = 12;
-  QStringList tries;
-  for (int attempt = 0; attempt < kTries; ++attempt) {
-    if (attempt > 0) {
-      QVERIFY2(CloseProgram(), "the program did not end between tries");
-      QVERIFY2(StartProgram(), qPrintable(StartError()));
-    }
-    QString seen;
-    const std::optional<bool> gone = SplashGoneByTheProbe(&seen);
-    if (gone) {
-      QVERIFY2(*gone, qPrintable(seen));
-      qInfo("a verdict at try %d", attempt + 1);
-      return;
-    }
-    qInfo("try %d gave no verdict: %s", attempt + 1, qPrintable(seen));
-    tries.append(seen);
-  }
-  QFAIL(qPrintable(QString("no try gave a verdict: ") + tries.join("; ")));
 }
 
 void X11SessionTest::clicksOnTheKeysComputeOnTheDisplay() {
