@@ -8,13 +8,16 @@
 # input devices), with XWayland when asked, in a runtime directory of its own. Everything started
 # here is stopped when the command ends; the command's exit status is passed through.
 #
-#   tools/with-weston.sh [--size WxH] [--xwayland] [--on-x11] [--dbus] [--screenshots] -- command...
+#   tools/with-weston.sh [--size WxH] [--shell NAME] [--xwayland] [--on-x11] [--dbus] [--screenshots]
+#                        -- command...
 #
 # The command finds WAYLAND_DISPLAY and XDG_RUNTIME_DIR set, DISPLAY set to XWayland's display with
 # --xwayland and unset without, and QT_QPA_PLATFORM as the caller left it. --dbus runs it inside its
 # own D-Bus session (for accessibility clients). --screenshots lets weston-screenshooter work
 # (Weston's debug protocol). --on-x11 runs Weston as a window on the X server in DISPLAY instead,
 # where real keys reach it (xdotool); the command finds that display in WESTON_HOST_DISPLAY.
+# --shell runs Weston with another of its shells than the desktop shell, e.g. kiosk-shell.so, which
+# shows every toplevel full screen.
 set -euo pipefail
 
 size=1024x768
@@ -22,10 +25,12 @@ xwayland=0
 dbus=0
 debug=()
 backend=headless-backend.so
+shell=()
 host_display=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) size=$2; shift 2 ;;
+    --shell) shell=(--shell="$2"); shift 2 ;;
     --xwayland) xwayland=1; shift ;;
     --on-x11) backend=x11-backend.so; host_display=${DISPLAY:?--on-x11 needs DISPLAY}; shift ;;
     --dbus) dbus=1; shift ;;
@@ -35,7 +40,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ $# -gt 0 ] || {
-  echo "usage: $0 [--size WxH] [--xwayland] [--on-x11] [--dbus] [--screenshots] -- command..." >&2
+  echo "usage: $0 [--size WxH] [--shell NAME] [--xwayland] [--on-x11] [--dbus] [--screenshots]" \
+    "-- command..." >&2
   exit 2
 }
 
@@ -71,7 +77,7 @@ fi
 env "${host_option[@]}" weston --backend="$backend" --use-pixman \
   --width="${size%x*}" --height="${size#*x}" \
   --socket="$socket" --idle-time=0 --config="$workdir/weston.ini" --log="$workdir/weston.log" \
-  "${xwayland_option[@]}" "${debug[@]}" </dev/null >"$workdir/weston.out" 2>&1 &
+  "${shell[@]}" "${xwayland_option[@]}" "${debug[@]}" </dev/null >"$workdir/weston.out" 2>&1 &
 compositor_pid=$!
 
 fail() {

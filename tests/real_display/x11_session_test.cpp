@@ -1,0 +1,368 @@
+// SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+//
+// SPDX-License-Identifier: MIT
+
+// The real program on a real X server with a window manager (tools/with-xvfb.sh): what the
+// offscreen tests cannot see. Each test watches the program's windows through Xlib, works it with
+// real X input events (xdotool, through the XTest extension) and reads its display through the
+// accessibility bus, as a screen reader would. The splash's pause has only its lower bound here;
+// its upper bound is held by the program-life test, inside the process, where a pause of 2.5 s
+// fails it.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <optional>
+
+#include "program_fixture.h"
+
+namespace quivolex {
+
+class X11SessionTest : public ProgramFixture {
+  Q_OBJECT
+
+ private slots:
+  void splashGivesWayToMainWindow();
+  void clicksOnTheKeysComputeOnTheDisplay_data() { AddKeyRows(); }
+  void clicksOnTheKeysComputeOnTheDisplay();
+  void splashHasNoCaptionAndNoIcon();
+  void splashAsksForNoDecorations();
+  void maximiseRequestIsRefused_data();
+  void maximiseRequestIsRefused();
+  void aboutOpensCentredWithoutTaskbarEntry();
+  void aboutAgainBringsBackTheOpenWindowWhereItStands();
+  void aboutTakesTheKeyboardWithoutWindowManager();
+  void exitWithAboutOpenEndsWhenAboutCloses();
+  void copyGivesOtherProgramsTheDisplayedNumber();
+
+ private:
+  // The program's window with this title as soon as it is viewable, looked for without pause, and
+  // where it stood then; 0 on a time-out or when the program has ended.
+  WindowId FirstSight(const QString& title, QRect* client, std::optional<QMargins>* frame);
+  // Whether the program's event loop answers a ping to the window: everything the X server gave
+  // the program before has been handled by then.
+  bool Answers(WindowId window) { return x_.Pinged(window, kTimeoutMs); }
+};
+
+WindowId X11SessionTest::FirstSight(const QString& title, QRect* client,
+                                     std::optional<QMargins>* frame) {
+  QElapsedTimer timer;
+  timer.start();
+  while (ProgramRunning() && timer.elapsed() < kTimeoutMs) {
+    for (const WindowId window : x_.ViewableWindowsOf(ProgramId())) {
+      if (x_.Title(window) != title) continue;
+      *client = x_.ClientRect(window);
+      *frame = x_.FrameExtents(window);
+      return window;
+    }
+    QTest::qWait(1);
+  }
+  return 0;
+}
+
+void X11SessionTest::splashGivesWayToMainWindow() {
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
+  QElapsedTimer splash_shown;
+  splash_shown.start();
+
+  // The first window is the splash, alone, at its place, fixed in size and off the taskbar.
+  QCOMPARE(x_.ViewableWindowsOf(ProgramId()).size(), 1);
+  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == kSplashWindow; }),
+           qPrintable("splash window " + Describe(x_.ClientRect(splash))));
+  QCOMPARE(x_.MinimumSize(splash), kSplashWindow.size());
+  QCOMPARE(x_.MaximumSize(splash), kSplashWindow.size());
+  QVERIFY2(WaitUntil([&] { return x_.WindowState(splash).contains(kSkipTaskbar); }),
+           qPrintable("splash state: " + x_.WindowState(splash).join(' ')));
+
+  // While it stands no other window of the program shows; then it gives way to the main window.
+  WindowId main = 0;
+  bool overlapped = false;
+  QVERIFY2(WaitUntil([&] {
+             for (const WindowId window : x_.ViewableWindowsOf(ProgramId())) {
+               if (window == splash) continue;
+               if (x_.Viewable(splash)) overlapped = true;
+               if (x_.Title(window) == kMainTitle) main = window;
+             }
+             return main != 0 || !ProgramRunning();
+           }),
+           "the main window did not appear");
+  QVERIFY2(main != 0, qPrintable("the program ended: " + ProgramOutput()));
+  const qint64 splash_ms = splash_shown.elapsed();
+  QVERIFY2(!overlapped, "another window showed while the splash stood");
+  QVERIFY(!x_.Viewable(splash));
+  // The splash stands for two seconds; half of that is a bound no load can break (the upper
+  // bound has a test of its own).
+  QVERIFY2(splash_ms >= 1000, qPrintable(QString("the splash stood %1 ms").arg(splash_ms)));
+  qInfo("splash seen for %lld ms", static_cast<long long>(splash_ms));
+
+  // The main window: on the taskbar, fixed, its client area at its place under the menu bar.
+  QVERIFY(!x_.WindowState(main).contains(kSkipTaskbar));
+  QString where;
+  QVERIFY2(MainWindowStandsAt(main, kMainClient, &where), qPrintable(where));
+  QCOMPARE(x_.MinimumSize(main), x_.ClientRect(main).size());
+  QCOMPARE(x_.MaximumSize(main), x_.ClientRect(main).size());
+  QCOMPARE(x_.ViewableWindowsOf(ProgramId()).size(), 1);
+}
+
+void X11SessionTest::clicksOnTheKeysComputeOnTheDisplay() {
+  QFETCH(QStringList, keys);
+  QFETCH(QStringList, displays);
+  QVERIFY2(WaitForWindow(kMainTitle) != 0, qPrintable("no main window: " + ProgramOutput()));
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  QString shown;
+  QVERIFY2(DisplayShows(*frame, "0.", &shown), qPrintable("display at start: " + shown));
+  for (int i = 0; i < keys.size(); ++i) {
+    const auto key = Button(*frame, keys[i]);
+    QVERIFY2(key, qPrintable("no key named " + keys[i]));
+    QVERIFY(Click(*key));
+    QVERIFY2(
+        DisplayShows(*frame, displays[i], &shown),
+        qPrintable(
+            QString("after %1 the display shows %2, not %3").arg(keys[i], shown, displays[i])));
+  }
+}
+
+// No caption and no icon of its own (a window manager may still give it its default icon).
+void X11SessionTest::splashHasNoCaptionAndNoIcon() {
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
+  QCOMPARE(x_.TextProperty(splash, "_NET_WM_NAME"), std::optional<QString>(QString()));
+  QCOMPARE(x_.TextProperty(splash, "WM_NAME").value_or(QString()), QString());
+  const QList<QSize> icons = x_.IconSizes(splash);
+  QVERIFY2(!icons.contains(QSize(16, 16)) && !icons.contains(QSize(32, 32)),
+           "the splash carries the program icon");
+  // The main window does carry it, so the check above can see an icon.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(x_.IconSizes(main).contains(QSize(32, 32)));
+}
+
+// The splash draws its own frame, and asks the window manager for none of its own through the
+// Motif hints, which every X11 window manager reads, whether or not it knows a splash window.
+void X11SessionTest::splashAsksForNoDecorations() {
+  constexpr unsigned long kDecorationsGiven = 1ul << 1;
+  constexpr int kDecorations = 2;
+  const WindowId splash = WaitForFirstWindow();
+  QVERIFY2(splash != 0, qPrintable("no window of the program appeared: " + ProgramOutput()));
+  const QList<unsigned long> hints = x_.MotifHints(splash);
+  QVERIFY2(hints.size() == 5, qPrintable(QString("%1 Motif hints").arg(hints.size())));
+  QVERIFY2(hints[0] & kDecorationsGiven, "the Motif hints give no decorations");
+  QCOMPARE(hints[kDecorations], 0ul);
+  // The main window has a title bar: it asks for no such thing.
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const QList<unsigned long> main_hints = x_.MotifHints(main);
+  QVERIFY(main_hints.size() != 5 || !(main_hints[0] & kDecorationsGiven) ||
+          main_hints[kDecorations] != 0);
+}
+
+// The window manager is asked, as a pager or a user's command asks it, to maximise a window of a
+// fixed size: the window stays as it was, in size, place and state.
+void X11SessionTest::maximiseRequestIsRefused_data() {
+  QTest::addColumn<QString>("title");
+  QTest::newRow("main window") << QString(kMainTitle);
+  QTest::newRow("About window") << QString(kAboutTitle);
+}
+
+void X11SessionTest::maximiseRequestIsRefused() {
+  QFETCH(QString, title);
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const WindowId window = title == kAboutTitle ? OpenSettledAbout(main) : main;
+  QVERIFY2(window != 0, "Ctrl+A opened no About window with a frame");
+  QVERIFY(WaitUntil([&] { return x_.FrameExtents(window).has_value(); }));
+  const QRect before = SettledOuterRect(window);
+  const QStringList state_before = x_.WindowState(window);
+
+  constexpr char kVert[] = "_NET_WM_STATE_MAXIMIZED_VERT";
+  constexpr char kHorz[] = "_NET_WM_STATE_MAXIMIZED_HORZ";
+  constexpr char kMarker[] = "_NET_WM_STATE_ABOVE";
+  x_.RequestState(window, true, kVert, kHorz);
+  // The window manager answers requests in order: once a harmless state asked after the maximise
+  // shows, the maximise has been dealt with.
+  x_.RequestState(window, true, kMarker);
+  QVERIFY2(WaitUntil([&] { return x_.WindowState(window).contains(kMarker); }),
+           "the window manager took no request");
+  x_.RequestState(window, false, kMarker);
+  QStringList state;
+  QRect outer;
+  const bool kept = WaitUntil([&] {
+    state = x_.WindowState(window);
+    outer = SettledOuterRect(window);
+    return outer == before && !state.contains(kVert) && !state.contains(kHorz) &&
+           !state.contains(kMarker);
+  });
+  QVERIFY2(kept, qPrintable(QString("%1 with state %2; before %3 with state %4")
+                                .arg(Describe(outer), state.join(' '), Describe(before),
+                                     state_before.join(' '))));
+}
+
+void X11SessionTest::aboutOpensCentredWithoutTaskbarEntry() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(PressKeys(main, "ctrl+a"));
+  QRect first_client;
+  std::optional<QMargins> first_frame;
+  const WindowId about = FirstSight(kAboutTitle, &first_client, &first_frame);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window");
+
+  QVERIFY2(WaitUntil([&] { return x_.WindowState(about).contains(kSkipTaskbar); }),
+           qPrintable("About state: " + x_.WindowState(about).join(' ')));
+  // Centred means the outer rectangle, frame and title bar included, so wait for the window
+  // manager to have told its frame, and for the place to settle.
+  QVERIFY2(WaitUntil([&] { return x_.FrameExtents(about).has_value(); }),
+           "the window manager gave the About window no frame extents");
+  QString where;
+  QVERIFY2(Centred(SettledOuterRect(about), &where), qPrintable(where));
+  // Centred from the first moment it was seen on screen: it did not jump there.
+  QVERIFY2(first_client == x_.ClientRect(about),
+           qPrintable("first seen at " + Describe(first_client) + ", then " + where));
+  QVERIFY(x_.Viewable(main));
+}
+
+void X11SessionTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const WindowId about = OpenAbout(main);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window");
+  const QRect centred = SettledClientRect(about);
+
+  // The user moves the window, then minimises it from its title bar (the window manager offers
+  // that button whatever the window asks for). Without a taskbar entry it could not come back
+  // from there, so it does not stay minimised: it stands where it was.
+  QVERIFY(Xdotool({"windowmove", QString::number(about), "40", "60"}));
+  QVERIFY2(WaitUntil([&] { return x_.ClientRect(about) != centred; }), "the window did not move");
+  const QRect moved = SettledClientRect(about);
+  x_.WatchUnmapping(about);
+  QVERIFY(Xdotool({"windowminimize", QString::number(about)}));
+  // The window manager hides a minimised window; it comes back only after that.
+  QVERIFY2(WaitUntil([&] { return x_.Unmapped(about); }),
+           "the window manager did not minimise the About window");
+  QVERIFY2(WaitUntil([&] { return x_.Viewable(about) || !ProgramRunning(); }),
+           qPrintable("the About window stayed minimised; its state: " +
+                      x_.WindowState(about).join(' ')));
+  QCOMPARE(SettledClientRect(about), moved);
+  QVERIFY(!x_.WindowState(about).contains("_NET_WM_STATE_HIDDEN"));
+
+  // About again brings the open window forward where it stands.
+  QVERIFY(PressKeys(main, "ctrl+a"));
+  QVERIFY2(WaitUntil([&] { return x_.ActiveWindow() == about || !ProgramRunning(); }),
+           "About again did not bring the About window forward");
+  QCOMPARE(SettledClientRect(about), moved);
+  int about_windows = 0;
+  for (const WindowId window : x_.ViewableWindowsOf(ProgramId())) {
+    if (x_.Title(window) == kAboutTitle) ++about_windows;
+  }
+  QCOMPARE(about_windows, 1);
+}
+
+// With no window manager to hand the focus over, the About window takes the keyboard itself:
+// Enter and Esc close it, and never reach the calculator's focused key ("0." would become "00.").
+void X11SessionTest::aboutTakesTheKeyboardWithoutWindowManager() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  QString shown;
+  QVERIFY2(DisplayShows(*frame, "0.", &shown), qPrintable("display at start: " + shown));
+
+  for (const QString key : {"Return", "Escape"}) {
+    // The calculator has the keyboard focus, as a user's click would give it.
+    QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(main)}));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+    QRect client;
+    std::optional<QMargins> about_frame;
+    const WindowId about = FirstSight(kAboutTitle, &client, &about_frame);
+    QVERIFY2(about != 0, "Ctrl+A opened no About window");
+    // No frame: its client area is the centred outer rectangle.
+    QString where;
+    QVERIFY2(Centred(client, &where), qPrintable(where));
+    // It takes the focus once it is mapped, which may be after it is first seen.
+    QVERIFY2(
+        WaitUntil([&] { return x_.HasInputFocus(about) || !ProgramRunning(); }) && ProgramRunning(),
+        "the About window did not take the keyboard focus");
+    QVERIFY(Xdotool({"key", "--clearmodifiers", key}));
+    QVERIFY2(WaitUntil([&] { return !x_.Viewable(about) || !ProgramRunning(); }),
+             qPrintable(key + " left the About window open"));
+    QVERIFY(ProgramRunning());
+    // A key that went astray has reached the calculator once the program answers the X server
+    // after it.
+    QVERIFY(Answers(main));
+    QCOMPARE(DisplayText(*frame), std::optional<QString>("0."));
+  }
+}
+
+void X11SessionTest::exitWithAboutOpenEndsWhenAboutCloses() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const WindowId about = OpenAbout(main);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window");
+
+  QVERIFY(PressKeys(main, "ctrl+x"));
+  QVERIFY2(WaitUntil([&] { return !x_.Viewable(main) || !ProgramRunning(); }),
+           "Ctrl+X left the main window open");
+  // The About window keeps the program alive: its event loop still answers once the main window
+  // has closed, so an end asked for on the way would have come by then.
+  QVERIFY2(Answers(about) && ProgramRunning(),
+           qPrintable("the program ended with the About window open: " + ProgramOutput()));
+  QVERIFY(x_.Viewable(about));
+
+  // Closed by a real click on its OK button, the last window takes the program with it.
+  const auto about_on_bus = WaitForShowingWindow(kAboutTitle);
+  QVERIFY2(about_on_bus, "the About window is not on the accessibility bus");
+  const auto ok = Button(*about_on_bus, "Ok");
+  QVERIFY2(ok, "the About window's OK button is not on the accessibility bus");
+  QVERIFY(Click(*ok));
+  QVERIFY2(ProgramEnds(), "the program did not end well after its last window closed");
+}
+
+// Ctrl+C, then Copy on the display's context menu, each read back by another program from the
+// clipboard, which the calculator keeps serving while it runs. The first number is wider than the
+// display, which shows only its newest digits: the whole number is copied.
+void X11SessionTest::copyGivesOtherProgramsTheDisplayedNumber() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  QString pasted;
+  const auto clipboard_holds = [&](const QString& text) {
+    return WaitUntil([&] {
+      QProcess xclip;
+      xclip.start("xclip", {"-selection", "clipboard", "-o"});
+      xclip.waitForFinished(kTimeoutMs);
+      pasted = QString::fromUtf8(xclip.readAllStandardOutput());
+      return pasted == text;
+    });
+  };
+
+  const QString forty_ones(40, QLatin1Char('1'));
+  QVERIFY2(ClickKeys(*frame, QStringList(40, "One"), forty_ones + "."),
+           "forty clicks on 1 did not show forty ones");
+  QVERIFY(PressKeys(main, "ctrl+c"));
+  QVERIFY2(clipboard_holds(forty_ones), qPrintable("after Ctrl+C the clipboard holds " + pasted));
+
+  QVERIFY2(ClickKeys(*frame, {"Clear", "One", "Two", "Plus", "Three", "Equals"}, "15"),
+           "12 + 3 = did not show 15");
+  const auto readout = DisplayOnBus(*frame);
+  QVERIFY(readout);
+  QVERIFY(Click(*readout, "3"));
+  // The menu, a window of its own, holds Copy alone: its middle is the item.
+  WindowId menu = 0;
+  QVERIFY2(WaitUntil([&] {
+             for (const WindowId window : x_.ViewableWindowsOf(ProgramId())) {
+               if (window != main) menu = window;
+             }
+             return menu != 0;
+           }),
+           "a right click on the display opened no menu");
+  QVERIFY(ClickAt(x_.ClientRect(menu).center()));
+  QVERIFY2(clipboard_holds("15"), qPrintable("after Copy the clipboard holds " + pasted));
+  QVERIFY(ProgramRunning());
+}
+
+}  // namespace quivolex
+
+QTEST_GUILESS_MAIN(quivolex::X11SessionTest)
+#include "x11_session_test.moc"
