@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "ui/about_window.h"
-#include "ui/fonts.h"
+#include "ui/program_settings.h"
 
 namespace quivolex {
 namespace {
@@ -41,7 +41,7 @@ class AboutWaitTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InstallFontSubstitutes();
+    InstallProgramSettings();
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
   }
 
