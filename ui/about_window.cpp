@@ -135,7 +135,7 @@ AboutWindow::AboutWindow() : native_(new NativeWindow(this)) {
 void AboutWindow::BuildControls() {
   me_ = NewPictureBox(AboutBitmap(), Qt::black, this);
   me_->setObjectName(QStringLiteral("Me"));
-  me_->setGeometry(TwipsToPixels(kMePlace));
+  PlaceControl(me_, kMePlace);
   me_->setFocusPolicy(Qt::StrongFocus);
   //: The About window's picture, spoken by a screen reader when the picture has the focus.
   me_->setAccessibleName(tr("A blue pocket calculator showing zero"));
@@ -143,7 +143,7 @@ void AboutWindow::BuildControls() {
   for (const LabelEntry& entry : kLabels) {
     auto* label = new QLabel(tr(entry.text), this);
     label->setObjectName(QString::fromLatin1(entry.name));
-    label->setGeometry(TwipsToPixels(entry.place));
+    PlaceControl(label, entry.place);
     label->setFont(FontFor(entry.font));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -165,7 +165,7 @@ void AboutWindow::BuildControls() {
 
   cmd_ok_ = new QPushButton(tr("O&k"), this);
   cmd_ok_->setObjectName(QStringLiteral("cmdOk"));
-  cmd_ok_->setGeometry(TwipsToPixels(kOkPlace));
+  PlaceControl(cmd_ok_, kOkPlace);
   // The default button takes Enter; Esc closes a dialog as its cancel button would.
   cmd_ok_->setDefault(true);
 

@@ -145,18 +145,22 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildClientArea() {
   auto* client = new QWidget(this);
   client->setFixedSize(TwipsToPixels(kClientArea).size());
+  // The keypad keeps the calculator's order, 7 8 9 from left to right, and the display its digits'
+  // order and right alignment ("-12.5", never "12.5-"), as calculators do in right-to-left
+  // languages too; the menu bar above it mirrors with the window.
+  client->setLayoutDirection(Qt::LeftToRight);
   setCentralWidget(client);
 
   frame1_ = new QFrame(client);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setFrameShape(QFrame::Box);
   frame1_->setFrameShadow(QFrame::Sunken);
-  frame1_->setGeometry(TwipsToPixels(kFrame1Place));
+  PlaceControl(frame1_, kFrame1Place);
   frame1_->setFocusPolicy(Qt::NoFocus);
 
   readout_ = new DisplayLabel(client);
   readout_->setObjectName(QStringLiteral("Readout"));
-  readout_->setGeometry(TwipsToPixels(kReadoutPlace));
+  PlaceControl(readout_, kReadoutPlace);
   readout_->setFont(ArialFont(15.75));
   QPalette colours = readout_->palette();
   colours.setColor(QPalette::Window, kReadoutBackground);
@@ -174,7 +178,7 @@ void MainWindow::BuildClientArea() {
   for (const KeyEntry& entry : kKeys) {
     auto* key = new KeyButton(QString::fromUtf8(entry.caption), client);
     key->setObjectName(QString::fromLatin1(KeyName(entry.role)));
-    key->setGeometry(TwipsToPixels(entry.place));
+    PlaceControl(key, entry.place);
     key->setFont(key_font);
     key->setAccessibleName(QCoreApplication::translate("Key", entry.spoken));
     focus_chain[entry.focus_order] = key;

@@ -119,7 +119,14 @@ class AboutWindowTest : public QObject {
     QWidget* control = Control(name, index);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), about_.data());
-    QCOMPARE(control->geometry(), place);
+    // Right to left (the run with -reverse, or a right-to-left language) the window mirrors as a
+    // whole: each place is the table's, reflected within the client width.
+    const QRect expected =
+        about_->isRightToLeft()
+            ? QRect(about_->width() - place.left() - place.width(), place.top(), place.width(),
+                    place.height())
+            : place;
+    QCOMPARE(control->geometry(), expected);
   }
 
   void labelStyle_data() {
@@ -234,15 +241,20 @@ class AboutWindowTest : public QObject {
     QCOMPARE(me->pixmap().size(), QSize(85, 120));
     QCOMPARE(me->frameShape(), QFrame::Box);
     QCOMPARE(me->frameWidth(), 1);
-    // The picture is drawn from the top-left corner inside the border; black shows below it
-    // and to its right.
+    // The picture is drawn, never mirrored, from the top corner inside the border where reading
+    // starts: the left one, or the right one right to left (the run with -reverse). Black shows
+    // below it and on its other side.
     const QImage drawn = me->grab().toImage();
     const QImage picture = me->pixmap().toImage();
-    QCOMPARE(drawn.pixelColor(1, 1), picture.pixelColor(0, 0));
-    QCOMPARE(drawn.pixelColor(85, 120), picture.pixelColor(84, 119));
-    QCOMPARE(drawn.pixelColor(86, 60), QColor(Qt::black));
-    QCOMPARE(drawn.pixelColor(40, 121), QColor(Qt::black));
-    QCOMPARE(drawn.pixelColor(me->width() - 2, me->height() - 2), QColor(Qt::black));
+    const bool right_to_left = me->isRightToLeft();
+    const int first_column = right_to_left ? me->width() - 1 - picture.width() : 1;
+    QCOMPARE(drawn.pixelColor(first_column, 1), picture.pixelColor(0, 0));
+    QCOMPARE(drawn.pixelColor(first_column + 84, 120), picture.pixelColor(84, 119));
+    QCOMPARE(drawn.pixelColor(right_to_left ? first_column - 1 : first_column + 85, 60),
+             QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(first_column + 39, 121), QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(right_to_left ? 1 : me->width() - 2, me->height() - 2),
+             QColor(Qt::black));
     QCOMPARE(drawn.pixelColor(0, 0), me->palette().color(QPalette::WindowText));
   }
 
