@@ -145,7 +145,7 @@ void AboutWindow::BuildControls() {
     label->setObjectName(QString::fromLatin1(entry.name));
     PlaceControl(label, entry.place);
     label->setFont(FontFor(entry.font));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(ReadingStartAlignment(label) | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);

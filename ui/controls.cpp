@@ -42,6 +42,10 @@ void PlaceControl(QWidget* control, const QRect& pixels) {
       QStyle::visualRect(control->layoutDirection(), control->parentWidget()->rect(), pixels));
 }
 
+Qt::Alignment ReadingStartAlignment(const QWidget* control) {
+  return (control->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+}
+
 KeyButton::KeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   setAutoDefault(false);
   setDefault(false);

@@ -39,6 +39,11 @@ int ArrayIndex(QObject* control);
 void PlaceControl(QWidget* control, TwipsRect place);
 void PlaceControl(QWidget* control, const QRect& pixels);
 
+// The edge where reading starts in the control's direction: left, or right in a right-to-left
+// window, whatever script the text itself is in (a QLabel left to its own would align a Latin
+// text, an address say, to the left in a right-to-left window).
+Qt::Alignment ReadingStartAlignment(const QWidget* control);
+
 // A keypad key. Space presses it, as any push button; so does Enter, which a QPushButton outside
 // a dialog would otherwise ignore. It is never a default button.
 class KeyButton : public QPushButton {

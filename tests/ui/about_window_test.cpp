@@ -184,7 +184,10 @@ class AboutWindowTest : public QObject {
     QCOMPARE(label->palette().color(QPalette::WindowText),
              blue ? QColor(0, 0, 255) : about_->palette().color(QPalette::WindowText));
     QVERIFY(label->wordWrap());
-    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    // Aligned where reading starts in the window, whatever the text's own script: left, or right
+    // in the run with -reverse.
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+             (about_->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     // Each text fits its label: it needs no more lines than the label's height holds.
