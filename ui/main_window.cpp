@@ -29,6 +29,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/number_locale.h"
 #include "ui/pictures.h"
 #include "ui/platform/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
@@ -116,9 +117,11 @@ QString TranslatedMessage(const std::string& text) {
   return QCoreApplication::translate("Message", text.c_str());
 }
 
-// The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), looked up on
-// each call.
-std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+// The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), the one that goes
+// with the digits 0 to 9 the display writes; looked up on each call.
+std::string LocaleDecimalSeparator() {
+  return DecimalSeparatorFor(QLocale::system()).toStdString();
+}
 
 }  // namespace
 
