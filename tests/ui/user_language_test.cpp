@@ -91,29 +91,32 @@ QChar AccessKey(const QString& caption) {
 }
 
 // The room a label's text takes, laid out as the label lays it out (wrapped at words within the
-// label's width where it wraps), with every line as tall as the tallest font that draws any of
-// it: the letters of a script that the label's font lacks come from fontconfig's fallback, whose
-// lines may be taller.
+// label's width where it wraps), each line as tall as the tallest font that draws any of it: the
+// letters of a script that the label's font lacks come from fontconfig's fallback (WenQuanYi
+// Micro Hei or Noto Sans CJK, DejaVu Sans), whose lines are taller.
 QSize RoomTaken(const QLabel* label) {
   QTextLayout layout(label->text(), label->font(), label);
   QTextOption option;
   option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
   layout.setTextOption(option);
-  int lines = 0;
-  qreal widest = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(label->contentsRect().width());
-    widest = std::max(widest, line.naturalTextWidth());
-    ++lines;
   }
   layout.endLayout();
   const QFontMetricsF metrics(label->font(), label);
-  qreal tallest = metrics.ascent() + metrics.descent();
-  for (const QGlyphRun& run : layout.glyphRuns()) {
-    tallest = std::max(tallest, run.rawFont().ascent() + run.rawFont().descent());
+  qreal widest = 0;
+  qreal height = 0;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    widest = std::max(widest, line.naturalTextWidth());
+    qreal tallest = metrics.ascent() + metrics.descent();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      tallest = std::max(tallest, run.rawFont().ascent() + run.rawFont().descent());
+    }
+    height += tallest;
   }
-  return QSize(qCeil(widest), qCeil(lines * tallest));
+  return QSize(qCeil(widest), qCeil(height));
 }
 
 QString AccessibleText(QObject* control, QAccessible::Text kind) {
