@@ -35,7 +35,9 @@ int ArrayIndex(QObject* control) {
   return index.isValid() ? index.toInt() : -1;
 }
 
-void PlaceControl(QWidget* control, TwipsRect place) { PlaceControl(control, TwipsToPixels(place)); }
+void PlaceControl(QWidget* control, TwipsRect place) {
+  PlaceControl(control, TwipsToPixels(place));
+}
 
 void PlaceControl(QWidget* control, const QRect& pixels) {
   control->setGeometry(

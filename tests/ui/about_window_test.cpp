@@ -121,11 +121,10 @@ class AboutWindowTest : public QObject {
     QCOMPARE(control->parentWidget(), about_.data());
     // Right to left (the run with -reverse, or a right-to-left language) the window mirrors as a
     // whole: each place is the table's, reflected within the client width.
-    const QRect expected =
-        about_->isRightToLeft()
-            ? QRect(about_->width() - place.left() - place.width(), place.top(), place.width(),
-                    place.height())
-            : place;
+    const QRect expected = about_->isRightToLeft()
+                               ? QRect(about_->width() - place.left() - place.width(), place.top(),
+                                       place.width(), place.height())
+                               : place;
     QCOMPARE(control->geometry(), expected);
   }
 

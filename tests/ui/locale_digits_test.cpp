@@ -33,16 +33,26 @@ class LocaleDigitsTest : public QObject {
   void separatorGoesWithTheLatinDigits_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("English, its own point") << "en_US" << ".";
-    QTest::newRow("German, its own comma") << "de_DE" << ",";
-    QTest::newRow("Algerian Arabic writes 0 to 9 with a comma") << "ar_DZ" << ",";
-    QTest::newRow("Egyptian Arabic: the point, not the Arabic separator") << "ar_EG" << ".";
-    QTest::newRow("Saudi Arabic: the point") << "ar_SA" << ".";
-    QTest::newRow("Persian: the point") << "fa_IR" << ".";
-    QTest::newRow("Urdu in India: the point") << "ur_IN" << ".";
-    QTest::newRow("Bengali keeps its point") << "bn_BD" << ".";
-    QTest::newRow("Marathi keeps its point") << "mr_IN" << ".";
-    QTest::newRow("Burmese keeps its point") << "my_MM" << ".";
+    QTest::newRow("English, its own point") << "en_US"
+                                            << ".";
+    QTest::newRow("German, its own comma") << "de_DE"
+                                           << ",";
+    QTest::newRow("Algerian Arabic writes 0 to 9 with a comma") << "ar_DZ"
+                                                                << ",";
+    QTest::newRow("Egyptian Arabic: the point, not the Arabic separator") << "ar_EG"
+                                                                          << ".";
+    QTest::newRow("Saudi Arabic: the point") << "ar_SA"
+                                             << ".";
+    QTest::newRow("Persian: the point") << "fa_IR"
+                                        << ".";
+    QTest::newRow("Urdu in India: the point") << "ur_IN"
+                                              << ".";
+    QTest::newRow("Bengali keeps its point") << "bn_BD"
+                                             << ".";
+    QTest::newRow("Marathi keeps its point") << "mr_IN"
+                                             << ".";
+    QTest::newRow("Burmese keeps its point") << "my_MM"
+                                             << ".";
   }
 
   void separatorGoesWithTheLatinDigits() {

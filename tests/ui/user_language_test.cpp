@@ -75,11 +75,10 @@ QString Expected(const char* context, const Texts& texts) {
     return QString::fromUtf8(columns[column]);
   }
   const QString translated = ProgramTranslation().translate(context, texts.english);
-  return translated.isEmpty()
-             ? QStringLiteral("<no translation of \"%1\" (%2) in quivolex_%3.ts>")
-                   .arg(QString::fromUtf8(texts.english), QString::fromLatin1(context),
-                        ExpectedLanguage())
-             : translated;
+  return translated.isEmpty() ? QStringLiteral("<no translation of \"%1\" (%2) in quivolex_%3.ts>")
+                                    .arg(QString::fromUtf8(texts.english),
+                                         QString::fromLatin1(context), ExpectedLanguage())
+                              : translated;
 }
 
 // The access key of a caption: the letter or digit after its "&" ("&File", "E&xit", "关于(&A)"),
@@ -307,18 +306,21 @@ class UserLanguageTest : public QObject {
         {"Equals", "Gleich", "Égal", "Igual"},
     };
     for (int index = 0; index < 5; ++index) {
-      QTest::addRow("Operator %d", index) << "Operator" << index << Expected("Key", operators[index]);
+      QTest::addRow("Operator %d", index)
+          << "Operator" << index << Expected("Key", operators[index]);
     }
     QTest::newRow("Decimal") << "Decimal" << -1
                              << Expected("Key", {"Decimal separator", "Dezimaltrennzeichen",
-                                          "Séparateur décimal", "Separador decimal"});
+                                                 "Séparateur décimal", "Separador decimal"});
     QTest::newRow("Percent") << "Percent" << -1
-                             << Expected("Key", {"Percent", "Prozent", "Pourcentage", "Porcentaje"});
+                             << Expected("Key",
+                                         {"Percent", "Prozent", "Pourcentage", "Porcentaje"});
     QTest::newRow("Cancel") << "Cancel" << -1
-                            << Expected("Key", {"Clear", "Alles löschen", "Tout effacer", "Borrar todo"});
+                            << Expected("Key",
+                                        {"Clear", "Alles löschen", "Tout effacer", "Borrar todo"});
     QTest::newRow("CancelEntry") << "CancelEntry" << -1
-                                 << Expected("Key", {"Clear entry", "Eingabe löschen", "Effacer la saisie",
-                                              "Borrar entrada"});
+                                 << Expected("Key", {"Clear entry", "Eingabe löschen",
+                                                     "Effacer la saisie", "Borrar entrada"});
   }
 
   void keysAndDisplaySpeakTheLanguage() {
@@ -422,14 +424,15 @@ class UserLanguageTest : public QObject {
     QTest::newRow("divide by zero")
         << QStringList{"C", "5", "/", "0", "="}
         << Expected("Message", {"Can't divide by zero", "Division durch null nicht möglich",
-                     "Division par zéro impossible", "No se puede dividir por cero"});
+                                "Division par zéro impossible", "No se puede dividir por cero"});
     // One followed by 309 zeros is beyond the range of a double; "=" reads it.
     QStringList too_large = {"C", "5", "+", "1"};
     for (int i = 0; i < 309; ++i) too_large << "0";
     too_large << "=";
-    QTest::newRow("number too large") << too_large
-                                      << Expected("Message", {"Number too large", "Die Zahl ist zu groß",
-                                                   "Nombre trop grand", "Número demasiado grande"});
+    QTest::newRow("number too large")
+        << too_large
+        << Expected("Message", {"Number too large", "Die Zahl ist zu groß", "Nombre trop grand",
+                                "Número demasiado grande"});
   }
 
   void messageBoxSpeaksTheLanguage() {
@@ -452,7 +455,7 @@ class UserLanguageTest : public QObject {
     const qsizetype column = kPinnedLanguages.indexOf(ExpectedLanguage());
     const QString qt_ok = QtTranslation().translate("QPlatformTheme", "OK");
     QCOMPARE(button.remove(QLatin1Char('&')),
-             column >= 0 ? QStringList({"OK", "OK", "OK", "Aceptar"}).at(column)
+             column >= 0       ? QStringList({"OK", "OK", "OK", "Aceptar"}).at(column)
              : qt_ok.isEmpty() ? QStringLiteral("OK")
                                : QString(qt_ok).remove(QLatin1Char('&')));
   }
