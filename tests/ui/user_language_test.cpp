@@ -395,15 +395,14 @@ class UserLanguageTest : public QObject {
     } else if (name == QLatin1String("Me")) {
       QCOMPARE(AccessibleText(about->findChild<QWidget*>(name), QAccessible::Name), expected);
     } else if (auto* button = about->findChild<QPushButton*>(name)) {
-      QCOMPARE(button->text(), expected);
       // The caption fits the button, with the style's margins around it.
       QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+      QCOMPARE(button->text(), expected);
     } else {
       auto* label = about->findChild<QLabel*>(name);
       QVERIFY2(label != nullptr, qPrintable(name));
-      QCOMPARE(label->text(), expected);
       // The text fits its label in this language too: no line is wider than the label, and the
-      // lines, each as tall as the tallest font drawing the text, fit its height.
+      // lines, each as tall as the tallest font drawing it, fit its height.
       const QSize room = RoomTaken(label);
       QVERIFY2(room.width() <= label->contentsRect().width(),
                qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its label %3")
@@ -415,6 +414,7 @@ class UserLanguageTest : public QObject {
                               .arg(label->text())
                               .arg(room.height())
                               .arg(label->contentsRect().height())));
+      QCOMPARE(label->text(), expected);
     }
   }
 
