@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The decimal separator beside the digits 0 to 9, in locales whose usual digits are others too.
-// Run under LANG=ar_EG.UTF-8, whose own form is Arabic-Indic digits with the Arabic decimal
-// separator "٫" (Qt reads the variable itself; no system locale needs to be installed).
+// Run under LANG=fa_IR.UTF-8, whose own form is Persian digits with the Arabic decimal separator
+// "٫" (Qt reads the variable itself; no system locale needs to be installed).
 
 #include <QLocale>
 #include <QPushButton>
@@ -25,7 +25,8 @@ class LocaleDigitsTest : public QObject {
  private slots:
   void initTestCase() {
     InstallFontSubstitutes();
-    QCOMPARE(QLocale::system().zeroDigit(), QStringLiteral("\u0660"));
+    QVERIFY(QLocale::system().zeroDigit() != QLatin1String("0"));
+    QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("\u066b"));
   }
 
   void cleanup() { test::CloseAllWindows(); }
@@ -80,7 +81,7 @@ class LocaleDigitsTest : public QObject {
     QVERIFY(other_digits > 0);
   }
 
-  // The window takes its separator there: the decimal key and the display of an Egyptian user.
+  // The window takes its separator there: the decimal key and the display of a Persian user.
   void windowUsesThePoint() {
     auto* window = new MainWindow();
     window->ShowCalculator();
