@@ -118,6 +118,20 @@ QSize RoomTaken(const QLabel* label) {
   return QSize(qCeil(widest), qCeil(height));
 }
 
+// The characters of a label's text that no installed font draws, which would show as boxes.
+int CharactersWithoutAFont(const QLabel* label) {
+  QTextLayout layout(label->text(), label->font(), label);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  int missing = 0;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    missing +=
+        static_cast<int>(std::count(run.glyphIndexes().cbegin(), run.glyphIndexes().cend(), 0u));
+  }
+  return missing;
+}
+
 QString AccessibleText(QObject* control, QAccessible::Text kind) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
   return accessible != nullptr ? accessible->text(kind) : QString();
@@ -403,6 +417,9 @@ class UserLanguageTest : public QObject {
       QVERIFY2(label != nullptr, qPrintable(name));
       // The text fits its label in this language too: no line is wider than the label, and the
       // lines, each as tall as the tallest font drawing it, fit its height.
+      // Every character has a font, so none shows as a box.
+      QVERIFY2(CharactersWithoutAFont(label) == 0,
+               qPrintable(QStringLiteral("no font draws some of \"%1\"").arg(label->text())));
       const QSize room = RoomTaken(label);
       QVERIFY2(room.width() <= label->contentsRect().width(),
                qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its label %3")
