@@ -9,8 +9,9 @@
 // the language's code) tells each run what every text the user sees or a screen reader speaks
 // must be: English exactly the texts as written, German, French and Spanish the columns of the
 // tables, and any other language its translation file's texts, each of which must be there. In
-// every language each About text fits its label with the line height of the tallest font that
-// draws it, every menu caption and button has an access key, and no two in one menu share one.
+// every language each About text has a font for every character and fits its label with the line
+// height of the tallest font that draws it, every menu caption and button has an access key, and
+// no two in one menu share one.
 
 #include <QAccessible>
 #include <QAction>
