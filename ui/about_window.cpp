@@ -40,38 +40,52 @@ struct LabelEntry {
 constexpr LabelEntry kLabels[] = {
     {"Label1",
      {1800, 240, 2625, 495},
+     //: Label1 of the About window: 175 pixels wide, two lines, in Arial 9 point.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "QUIVOLEX Calculator   Version 1.3 For Windows 95"),
      LabelFont::kTitle},
     {"Label3",
      {1800, 855, 2895, 255},
+     //: Label3 of the About window: 193 pixels wide, one line, in MS Sans Serif 8.25 point.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "Freeware for home and office."),
      LabelFont::kStandard},
     {"Label5",
      {1800, 1320, 2535, 255},
+     //: Label5 of the About window: 169 pixels wide, one line, in MS Sans Serif 8.25 point. Keep
+     //: the address as it is.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "E-mail  : calc@example.com"),
      LabelFont::kStandard},
     {"Label6",
      {1800, 1560, 4425, 375},
+     //: Label6 of the About window: 295 pixels wide, one line, in MS Sans Serif 8.25 point. Keep
+     //: the address as it is.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "URL    : https://www.example.com/calculator/"),
      LabelFont::kStandard},
     {"Label2",
      {1800, 2040, 1935, 255},
+     //: Label2 of the About window: 129 pixels wide, one line, in MS Sans Serif 8.25 point. The
+     //: heading of the framed box below it.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "One of the desk tools:"),
      LabelFont::kStandard},
     {"Label9",
      {2295, 2400, 2100, 270},
+     //: Label9 of the About window: 140 pixels wide, one line, in MS Sans Serif 9.75 point. The
+     //: first line inside the box.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "QUIVOLEX Desk Set"),
      LabelFont::kBoxLine},
     {"Label4",
      {2565, 2640, 1830, 315},
+     //: Label4 of the About window: 122 pixels wide, one line, in MS Sans Serif 9.75 point. The
+     //: second line inside the box.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "Calculator v1.3"),
      LabelFont::kBoxLine},
     {"Label8",
      {1800, 3480, 975, 255},
+     //: Label8 of the About window: 65 pixels wide, one line, in MS Sans Serif 8.25 point bold.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow", "WARNING:"),
      LabelFont::kWarningHeading},
     {"Label7",
      {1800, 3720, 2775, 495},
+     //: Label7 of the About window: 185 pixels wide, two lines, in MS Sans Serif 8.25 point.
      QT_TRANSLATE_NOOP("quivolex::AboutWindow",
                        "Copyright law protects this program: do not sell or alter it."),
      LabelFont::kStandard},
@@ -135,7 +149,7 @@ AboutWindow::AboutWindow() : native_(new NativeWindow(this)) {
 void AboutWindow::BuildControls() {
   me_ = NewPictureBox(AboutBitmap(), Qt::black, this);
   me_->setObjectName(QStringLiteral("Me"));
-  me_->setGeometry(TwipsToPixels(kMePlace));
+  PlaceControl(me_, kMePlace);
   me_->setFocusPolicy(Qt::StrongFocus);
   //: The About window's picture, spoken by a screen reader when the picture has the focus.
   me_->setAccessibleName(tr("A blue pocket calculator showing zero"));
@@ -143,9 +157,9 @@ void AboutWindow::BuildControls() {
   for (const LabelEntry& entry : kLabels) {
     auto* label = new QLabel(tr(entry.text), this);
     label->setObjectName(QString::fromLatin1(entry.name));
-    label->setGeometry(TwipsToPixels(entry.place));
+    PlaceControl(label, entry.place);
     label->setFont(FontFor(entry.font));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(ReadingStartAlignment(label) | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setFocusPolicy(Qt::NoFocus);
@@ -163,9 +177,11 @@ void AboutWindow::BuildControls() {
     if (entry.index >= 0) SetArrayIndex(line, entry.index);
   }
 
+  //: The About window's button: 81 pixels wide with the button's margins, one line. Keep an access
+  //: key; where its letter is not in the word, write it in parentheses after it.
   cmd_ok_ = new QPushButton(tr("O&k"), this);
   cmd_ok_->setObjectName(QStringLiteral("cmdOk"));
-  cmd_ok_->setGeometry(TwipsToPixels(kOkPlace));
+  PlaceControl(cmd_ok_, kOkPlace);
   // The default button takes Enter; Esc closes a dialog as its cancel button would.
   cmd_ok_->setDefault(true);
 

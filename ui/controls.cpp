@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QStyle>
 #include <QVariant>
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +35,19 @@ int ArrayIndex(QObject* control) {
   return index.isValid() ? index.toInt() : -1;
 }
 
+void PlaceControl(QWidget* control, TwipsRect place) {
+  PlaceControl(control, TwipsToPixels(place));
+}
+
+void PlaceControl(QWidget* control, const QRect& pixels) {
+  control->setGeometry(
+      QStyle::visualRect(control->layoutDirection(), control->parentWidget()->rect(), pixels));
+}
+
+Qt::Alignment ReadingStartAlignment(const QWidget* control) {
+  return (control->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+}
+
 KeyButton::KeyButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   setAutoDefault(false);
   setDefault(false);
@@ -52,7 +66,7 @@ QLabel* NewPictureBox(const QPixmap& picture, const QColor& background, QWidget*
   auto* box = new QLabel(parent);
   ApplyFixedSingleBorder(box);
   box->setPixmap(picture);
-  box->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette colours = box->palette();
   colours.setColor(QPalette::Window, background);
   box->setPalette(colours);
@@ -76,8 +90,8 @@ QWidget* NewLine(QPoint from, QPoint to, int thickness, const QColor& color, QWi
   const QPoint top_left(std::min(from.x(), to.x()), std::min(from.y(), to.y()));
   const bool horizontal = from.y() == to.y();
   const int length = horizontal ? std::abs(to.x() - from.x()) + 1 : std::abs(to.y() - from.y()) + 1;
-  line->setGeometry(horizontal ? QRect(top_left, QSize(length, thickness))
-                               : QRect(top_left, QSize(thickness, length)));
+  PlaceControl(line, horizontal ? QRect(top_left, QSize(length, thickness))
+                                : QRect(top_left, QSize(thickness, length)));
   return line;
 }
 

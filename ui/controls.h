@@ -17,8 +17,11 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include "ui/twips.h"
 
 namespace quivolex {
 
@@ -28,6 +31,18 @@ inline constexpr char kIndexProperty[] = "index";
 void SetArrayIndex(QObject* control, int index);
 // The member's index, or -1 for a control outside any array.
 int ArrayIndex(QObject* control);
+
+// Puts a control at its place in its parent's client area, given from the parent's left edge as
+// the layout tables give it. In a right-to-left control the place is mirrored within the parent's
+// width (left becomes width - left - control width), as Qt's own layouts mirror what they place;
+// a control that keeps left to right keeps its place. Every control of the windows is placed here.
+void PlaceControl(QWidget* control, TwipsRect place);
+void PlaceControl(QWidget* control, const QRect& pixels);
+
+// The edge where reading starts in the control's direction: left, or right in a right-to-left
+// window, whatever script the text itself is in (a QLabel left to its own would align a Latin
+// text, an address say, to the left in a right-to-left window).
+Qt::Alignment ReadingStartAlignment(const QWidget* control);
 
 // A keypad key. Space presses it, as any push button; so does Enter, which a QPushButton outside
 // a dialog would otherwise ignore. It is never a default button.
@@ -42,12 +57,14 @@ class KeyButton : public QPushButton {
 };
 
 // A picture box: a QLabel with a fixed single border around a background colour, showing the
-// bitmap from the top-left corner of the inside, clipped to it.
+// bitmap unmirrored from the top corner of the inside where the reading starts (the left one, or
+// the right one in a right-to-left window), clipped to it.
 QLabel* NewPictureBox(const QPixmap& picture, const QColor& background, QWidget* parent);
 
 // A horizontal or vertical line between two end points (both drawn), `thickness` pixels thick,
-// growing right of a vertical line and below a horizontal one: a widget of that size filled with
-// the window-text colour of its palette, which a given colour replaces.
+// growing right of a vertical line and below a horizontal one (placed as PlaceControl places, so a
+// right-to-left window mirrors it): a widget of that size filled with the window-text colour of
+// its palette, which a given colour replaces.
 QWidget* NewLine(QPoint from, QPoint to, int thickness, const QColor& color, QWidget* parent);
 
 // The calculator's display: one right-aligned line. A text wider than the label keeps its newest

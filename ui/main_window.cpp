@@ -29,6 +29,7 @@
 #include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/number_locale.h"
 #include "ui/pictures.h"
 #include "ui/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
@@ -116,9 +117,11 @@ QString TranslatedMessage(const std::string& text) {
   return QCoreApplication::translate("Message", text.c_str());
 }
 
-// The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), looked up on
-// each call.
-std::string LocaleDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+// The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), the one that goes
+// with the digits 0 to 9 the display writes; looked up on each call.
+std::string LocaleDecimalSeparator() {
+  return DecimalSeparatorFor(QLocale::system()).toStdString();
+}
 
 }  // namespace
 
@@ -145,18 +148,22 @@ MainWindow::~MainWindow() = default;
 void MainWindow::BuildClientArea() {
   auto* client = new QWidget(this);
   client->setFixedSize(TwipsToPixels(kClientArea).size());
+  // The keypad keeps the calculator's order, 7 8 9 from left to right, and the display its digits'
+  // order and right alignment ("-12.5", never "12.5-"), as calculators do in right-to-left
+  // languages too; the menu bar above it mirrors with the window.
+  client->setLayoutDirection(Qt::LeftToRight);
   setCentralWidget(client);
 
   frame1_ = new QFrame(client);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setFrameShape(QFrame::Box);
   frame1_->setFrameShadow(QFrame::Sunken);
-  frame1_->setGeometry(TwipsToPixels(kFrame1Place));
+  PlaceControl(frame1_, kFrame1Place);
   frame1_->setFocusPolicy(Qt::NoFocus);
 
   readout_ = new DisplayLabel(client);
   readout_->setObjectName(QStringLiteral("Readout"));
-  readout_->setGeometry(TwipsToPixels(kReadoutPlace));
+  PlaceControl(readout_, kReadoutPlace);
   readout_->setFont(ArialFont(15.75));
   QPalette colours = readout_->palette();
   colours.setColor(QPalette::Window, kReadoutBackground);
@@ -174,7 +181,7 @@ void MainWindow::BuildClientArea() {
   for (const KeyEntry& entry : kKeys) {
     auto* key = new KeyButton(QString::fromUtf8(entry.caption), client);
     key->setObjectName(QString::fromLatin1(KeyName(entry.role)));
-    key->setGeometry(TwipsToPixels(entry.place));
+    PlaceControl(key, entry.place);
     key->setFont(key_font);
     key->setAccessibleName(QCoreApplication::translate("Key", entry.spoken));
     focus_chain[entry.focus_order] = key;

@@ -43,7 +43,7 @@ SplashWindow::SplashWindow() : native_(new NativeWindow(this)) {
 
   picture1_ = NewPictureBox(SplashBitmap(), palette().color(QPalette::Button), client_area_);
   picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(TwipsToPixels(kPicture1Place));
+  PlaceControl(picture1_, kPicture1Place);
   // First in focus order, though it reacts to no key and no click.
   picture1_->setFocusPolicy(Qt::StrongFocus);
 }

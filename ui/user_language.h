@@ -8,6 +8,9 @@
 // LC_MESSAGES, LANG). A locale without a translation (C, POSIX, English) shows the texts as they
 // are written in the sources, and so does a messages locale of C or POSIX whatever LANGUAGE asks,
 // as gettext has it: the other programs of the desktop then speak English too.
+// Qt's own translation also gives the application its layout direction: a right-to-left
+// language's (Hebrew's) turns it right to left, and the windows follow as PlaceControl
+// (ui/controls.h) places their controls.
 
 #ifndef QUIVOLEX_UI_USER_LANGUAGE_H_
 #define QUIVOLEX_UI_USER_LANGUAGE_H_

@@ -275,7 +275,8 @@ check_debian_package() {
   # hold them here and with the versions their symbols need (Debian renames library packages, as
   # libqt6core6 became libqt6core6t64); Qt's X11 platform plugin, which the program does not link,
   # by the package that holds it. The fonts are named by the package itself, and so are Qt's
-  # Wayland plugin and Qt's translations (the message box's button), recommended.
+  # Wayland plugin, Qt's translations (the message box's button) and the fonts of the scripts
+  # Liberation Sans lacks, recommended.
   local depends package shlibs plugin_owner
   depends=$(dpkg-deb -f "$deb" Depends)
   shlibs=$(shlibs_depends "$deb")
@@ -291,8 +292,9 @@ check_debian_package() {
   for package in fonts-liberation; do
     grep -Eq "(^|, )$package(,|$| )" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
-  [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
-    || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland, qt6-translations-l10n"
+  local recommends="qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei, fonts-dejavu-core"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] \
+    || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not $recommends"
 
   local contents
   contents=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
@@ -343,8 +345,9 @@ check_rpm_package() {
                  'libQt6Widgets.so.6()(64bit)' 'libc.so.6()(64bit)' 'libstdc++.so.6()(64bit)'; do
     grep -qxF "$package" <<<"$requires" || fail "Requires lacks $package"
   done
-  [ "$(rpm -qp --recommends "$rpm_file" | LC_ALL=C sort | paste -sd ' ')" = "qt6-qttranslations qt6-qtwayland" ] \
-    || fail "Recommends is not qt6-qtwayland and qt6-qttranslations: $(rpm -qp --recommends "$rpm_file")"
+  [ "$(rpm -qp --recommends "$rpm_file" | LC_ALL=C sort | paste -sd ' ')" = \
+    "dejavu-sans-fonts qt6-qttranslations qt6-qtwayland wqy-microhei-fonts" ] \
+    || fail "Recommends is not qt6-qtwayland, qt6-qttranslations and the fonts: $(rpm -qp --recommends "$rpm_file")"
 
   # Every path the package owns, directories included: shared directories such as
   # /usr/share/applications or the icon theme's belong to other packages.

@@ -112,7 +112,13 @@ class AboutWindowTest : public QObject {
     QWidget* control = Control(name, index);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget(), about_.data());
-    QCOMPARE(control->geometry(), place);
+    // Right to left (the run with -reverse, or a right-to-left language) the window mirrors as a
+    // whole: each place is the table's, reflected within the client width.
+    const QRect expected = about_->isRightToLeft()
+                               ? QRect(about_->width() - place.left() - place.width(), place.top(),
+                                       place.width(), place.height())
+                               : place;
+    QCOMPARE(control->geometry(), expected);
   }
 
   void labelStyle_data() {
@@ -170,7 +176,10 @@ class AboutWindowTest : public QObject {
     QCOMPARE(label->palette().color(QPalette::WindowText),
              blue ? QColor(0, 0, 255) : about_->palette().color(QPalette::WindowText));
     QVERIFY(label->wordWrap());
-    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    // Aligned where reading starts in the window, whatever the text's own script: left, or right
+    // in the run with -reverse.
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
+             (about_->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
     QCOMPARE(label->frameShape(), QFrame::NoFrame);
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     // Each text fits its label: it needs no more lines than the label's height holds.
@@ -227,15 +236,20 @@ class AboutWindowTest : public QObject {
     QCOMPARE(me->pixmap().size(), QSize(85, 120));
     QCOMPARE(me->frameShape(), QFrame::Box);
     QCOMPARE(me->frameWidth(), 1);
-    // The picture is drawn from the top-left corner inside the border; black shows below it
-    // and to its right.
+    // The picture is drawn, never mirrored, from the top corner inside the border where reading
+    // starts: the left one, or the right one right to left (the run with -reverse). Black shows
+    // below it and on its other side.
     const QImage drawn = me->grab().toImage();
     const QImage picture = me->pixmap().toImage();
-    QCOMPARE(drawn.pixelColor(1, 1), picture.pixelColor(0, 0));
-    QCOMPARE(drawn.pixelColor(85, 120), picture.pixelColor(84, 119));
-    QCOMPARE(drawn.pixelColor(86, 60), QColor(Qt::black));
-    QCOMPARE(drawn.pixelColor(40, 121), QColor(Qt::black));
-    QCOMPARE(drawn.pixelColor(me->width() - 2, me->height() - 2), QColor(Qt::black));
+    const bool right_to_left = me->isRightToLeft();
+    const int first_column = right_to_left ? me->width() - 1 - picture.width() : 1;
+    QCOMPARE(drawn.pixelColor(first_column, 1), picture.pixelColor(0, 0));
+    QCOMPARE(drawn.pixelColor(first_column + 84, 120), picture.pixelColor(84, 119));
+    QCOMPARE(drawn.pixelColor(right_to_left ? first_column - 1 : first_column + 85, 60),
+             QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(first_column + 39, 121), QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(right_to_left ? 1 : me->width() - 2, me->height() - 2),
+             QColor(Qt::black));
     QCOMPARE(drawn.pixelColor(0, 0), me->palette().color(QPalette::WindowText));
   }
 

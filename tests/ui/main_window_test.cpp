@@ -113,6 +113,33 @@ class MainWindowTest : public QObject {
     QVERIFY(!(flags & Qt::FramelessWindowHint));
   }
 
+  // The menu bar reads in the window's direction, File first at the leading edge; the run with
+  // -reverse has it from right to left.
+  void menuBarFollowsTheLayoutDirection() {
+    QMenuBar* bar = window_->menuBar();
+    QCOMPARE(bar->layoutDirection(), QGuiApplication::layoutDirection());
+    const QRect file = bar->actionGeometry(window_->findChild<QMenu*>("file")->menuAction());
+    const QRect about = bar->actionGeometry(window_->findChild<QAction*>("about"));
+    QCOMPARE(file.center().x() > about.center().x(), bar->isRightToLeft());
+  }
+
+  // The display keeps its digits' order and its right alignment in either direction (the keypad
+  // keeps its places: controls in the run with -reverse): a negative number shows exactly
+  // as a display left to right shows it, its sign first.
+  void displayReadsAsKeyed() {
+    ClickKeys(window_, {"-", "1", "2", ".", "5"});
+    QCOMPARE(Display(), QStringLiteral("-12.5"));
+    DisplayLabel left_to_right(nullptr);
+    left_to_right.setLayoutDirection(Qt::LeftToRight);
+    left_to_right.setFont(Readout()->font());
+    left_to_right.setPalette(Readout()->palette());
+    left_to_right.setAutoFillBackground(true);
+    left_to_right.resize(Readout()->size());
+    left_to_right.SetDisplayText(Display());
+    QCOMPARE(Readout()->text(), left_to_right.text());
+    QVERIFY(Readout()->grab().toImage() == left_to_right.grab().toImage());
+  }
+
   // Each control at its place with its caption; each key also in its font, with the name a
   // screen reader speaks for it (empty for the controls that are not keys).
   void controls_data() {

@@ -2,24 +2,37 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The windows in the user's language. The suite runs once per user environment (LANG=C.UTF-8,
-// de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8, which Qt reads itself; a user who prefers English and
-// names German after it, LANGUAGE=en_US:de; LC_ALL=C with LANGUAGE=fr, which gettext answers in
-// English), and QUIVOLEX_EXPECTED_LANGUAGE (en, de, fr, es) tells each run which column of the
-// tables every text the user sees or a screen reader speaks must match; English must be exactly the
-// texts as written.
+// The windows in the user's language. The suite runs once per user environment: LANG=C.UTF-8, and
+// LANG=<language>.UTF-8 for every language of the program's list of translations (Qt reads the
+// variable itself), a user who prefers English and names German after it (LANGUAGE=en_US:de), and
+// LC_ALL=C with LANGUAGE=fr, which gettext answers in English. QUIVOLEX_EXPECTED_LANGUAGE (en, or
+// the language's code) tells each run what every text the user sees or a screen reader speaks
+// must be: English exactly the texts as written, German, French and Spanish the columns of the
+// tables, and any other language its translation file's texts, each of which must be there. In
+// every language each About text has a font for every character and fits its label with the line
+// height of the tallest font that draws it, every menu caption and button has an access key, and
+// no two in one menu share one.
 
 #include <QAccessible>
 #include <QAction>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSet>
 #include <QTest>
+#include <QTextLayout>
+#include <QTranslator>
+#include <QtMath>
+#include <algorithm>
 
 #include "tests/ui/window_test_support.h"
 #include "ui/main_window.h"
+#include "ui/number_locale.h"
 #include "ui/program_settings.h"
 #include "ui/user_language.h"
 
@@ -28,8 +41,7 @@ namespace {
 
 using test::FindControl;
 
-enum Language { kEnglish, kGerman, kFrench, kSpanish };
-
+// A text as written in the sources, with its exact German, French and Spanish translations.
 struct Texts {
   const char* english;
   const char* german;
@@ -37,24 +49,87 @@ struct Texts {
   const char* spanish;
 };
 
-// The language this run of the suite expects the windows in.
-Language UserLanguage() {
-  const QString expected = qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE");
-  if (expected == QLatin1String("de")) return kGerman;
-  if (expected == QLatin1String("fr")) return kFrench;
-  if (expected == QLatin1String("es")) return kSpanish;
-  return kEnglish;
+// The languages whose texts the tables pin down, in the order of their columns.
+const QStringList kPinnedLanguages = {"en", "de", "fr", "es"};
+
+// The language this run of the suite expects the windows in: "en", or a translation's code.
+QString ExpectedLanguage() { return qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE"); }
+
+// The program's translation file for a language without a column, and Qt's own, read as the
+// translators wrote them; kept for the whole run.
+QTranslator& ProgramTranslation() {
+  static QTranslator translation;
+  return translation;
+}
+QTranslator& QtTranslation() {
+  static QTranslator translation;
+  return translation;
 }
 
-QString Expected(const Texts& texts) {
-  const char* const columns[] = {texts.english, texts.german, texts.french, texts.spanish};
-  return QString::fromUtf8(columns[UserLanguage()]);
+// What the windows must show for a text in this run's language: its column, or for another
+// language the translation file's text, which must be there.
+QString Expected(const char* context, const Texts& texts) {
+  const qsizetype column = kPinnedLanguages.indexOf(ExpectedLanguage());
+  if (column >= 0) {
+    const char* const columns[] = {texts.english, texts.german, texts.french, texts.spanish};
+    return QString::fromUtf8(columns[column]);
+  }
+  const QString translated = ProgramTranslation().translate(context, texts.english);
+  return translated.isEmpty() ? QStringLiteral("<no translation of \"%1\" (%2) in quivolex_%3.ts>")
+                                    .arg(QString::fromUtf8(texts.english),
+                                         QString::fromLatin1(context), ExpectedLanguage())
+                              : translated;
 }
 
-// The access key of a menu caption: the letter after its one "&".
+// The access key of a caption: the letter or digit after its "&" ("&File", "E&xit", "关于(&A)"),
+// or none.
 QChar AccessKey(const QString& caption) {
   const qsizetype at = caption.indexOf(QLatin1Char('&'));
-  return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();
+  if (at < 0 || at + 1 >= caption.size() || !caption.at(at + 1).isLetterOrNumber()) return QChar();
+  return caption.at(at + 1).toLower();
+}
+
+// The room a label's text takes, laid out as the label lays it out (wrapped at words within the
+// label's width where it wraps), each line as tall as the tallest font that draws any of it: the
+// letters of a script that the label's font lacks come from fontconfig's fallback (WenQuanYi
+// Micro Hei or Noto Sans CJK, DejaVu Sans), whose lines are taller.
+QSize RoomTaken(const QLabel* label) {
+  QTextLayout layout(label->text(), label->font(), label);
+  QTextOption option;
+  option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label->contentsRect().width());
+  }
+  layout.endLayout();
+  const QFontMetricsF metrics(label->font(), label);
+  qreal widest = 0;
+  qreal height = 0;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    widest = std::max(widest, line.naturalTextWidth());
+    qreal tallest = metrics.ascent() + metrics.descent();
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      tallest = std::max(tallest, run.rawFont().ascent() + run.rawFont().descent());
+    }
+    height += tallest;
+  }
+  return QSize(qCeil(widest), qCeil(height));
+}
+
+// The characters of a label's text that no installed font draws, which would show as boxes.
+int CharactersWithoutAFont(const QLabel* label) {
+  QTextLayout layout(label->text(), label->font(), label);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  int missing = 0;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    missing +=
+        static_cast<int>(std::count(run.glyphIndexes().cbegin(), run.glyphIndexes().cend(), 0u));
+  }
+  return missing;
 }
 
 QString AccessibleText(QObject* control, QAccessible::Text kind) {
@@ -95,9 +170,15 @@ class UserLanguageTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY2(QStringList({"en", "de", "fr", "es"})
-                 .contains(qEnvironmentVariable("QUIVOLEX_EXPECTED_LANGUAGE")),
-             "QUIVOLEX_EXPECTED_LANGUAGE names no language of the program");
+    const QString language = ExpectedLanguage();
+    QVERIFY2(!language.isEmpty(), "QUIVOLEX_EXPECTED_LANGUAGE names no language");
+    if (!kPinnedLanguages.contains(language)) {
+      QVERIFY2(ProgramTranslation().load(QStringLiteral(":/i18n/quivolex_%1.qm").arg(language)),
+               qPrintable(QStringLiteral("the program has no translation %1").arg(language)));
+      QVERIFY2(QtTranslation().load(QStringLiteral("qtbase_%1").arg(language),
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+               qPrintable(QStringLiteral("Qt has no translation %1").arg(language)));
+    }
     InstallProgramSettings();
     main_window_ = test::OpenCalculator();
     QVERIFY(main_window_);
@@ -143,7 +224,7 @@ class UserLanguageTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     const auto row = [](const char* name, const Texts& texts) {
-      QTest::newRow(name) << QString::fromLatin1(name) << Expected(texts);
+      QTest::newRow(name) << QString::fromLatin1(name) << Expected("quivolex::MainWindow", texts);
     };
     row("Calculator", {"QUIVOLEX Calculator", "QUIVOLEX-Rechner", "Calculatrice QUIVOLEX",
                        "Calculadora QUIVOLEX"});
@@ -168,24 +249,50 @@ class UserLanguageTest : public QObject {
     }
   }
 
-  void accessKeysDoNotCollideWithinAMenu() {
-    const QList<QList<QAction*>> menus = {
-        main_window_->menuBar()->actions(),
-        main_window_->findChild<QMenu*>(QStringLiteral("file"))->actions()};
-    for (const QList<QAction*>& actions : menus) {
-      QSet<QChar> keys;
-      int captions = 0;
-      for (const QAction* action : actions) {
-        if (action->isSeparator()) continue;
-        ++captions;
-        const QChar key = AccessKey(action->text());
-        QVERIFY2(!key.isNull(), qPrintable(action->text()));
-        QVERIFY2(!keys.contains(key), qPrintable(action->text()));
-        keys.insert(key);
+  // Every caption of a menu, and of the About window's buttons, has an access key, and no two of
+  // one menu or window share theirs.
+  void accessKeysAreThereAndUnique_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("captions");
+    QTest::newRow("menu bar") << "menu bar" << 2;
+    QTest::newRow("File menu") << "file" << 2;
+    QTest::newRow("display's menu") << "Readout" << 1;
+    QTest::newRow("About window") << "frmAbout" << 1;
+  }
+
+  void accessKeysAreThereAndUnique() {
+    QFETCH(QString, menu);
+    QFETCH(int, captions);
+    QStringList texts;
+    if (menu == QLatin1String("frmAbout")) {
+      for (const QPushButton* button : OpenAbout()->findChildren<QPushButton*>()) {
+        texts << button->text();
       }
-      QCOMPARE(keys.size(), captions);
-      QVERIFY(captions >= 2);
+    } else {
+      const QWidget* owner = menu == QLatin1String("menu bar")
+                                 ? static_cast<QWidget*>(main_window_->menuBar())
+                                 : FindControl(main_window_, menu);
+      QVERIFY(owner != nullptr);
+      for (const QAction* action : owner->actions()) {
+        if (!action->isSeparator()) texts << action->text();
+      }
     }
+    QCOMPARE(texts.size(), captions);
+    QSet<QChar> keys;
+    for (const QString& text : texts) {
+      const QChar key = AccessKey(text);
+      QVERIFY2(!key.isNull(), qPrintable(QStringLiteral("no access key in \"%1\"").arg(text)));
+      QVERIFY2(!keys.contains(key),
+               qPrintable(QStringLiteral("access key of \"%1\" used twice").arg(text)));
+      keys.insert(key);
+    }
+  }
+
+  // Qt's own translation for a right-to-left language turns the application right to left, and
+  // the windows with it (ui_about_window.right_to_left and ui_main_window.right_to_left say how).
+  void layoutDirectionFollowsTheLanguage() {
+    QCOMPARE(QGuiApplication::layoutDirection(), QLocale(ExpectedLanguage()).textDirection());
+    QCOMPARE(main_window_->layoutDirection(), QGuiApplication::layoutDirection());
   }
 
   void keysAndDisplaySpeakTheLanguage_data() {
@@ -200,7 +307,7 @@ class UserLanguageTest : public QObject {
         {"Eight", "Acht", "Huit", "Ocho"},    {"Nine", "Neun", "Neuf", "Nueve"},
     };
     for (int digit = 0; digit < 10; ++digit) {
-      QTest::addRow("Number %d", digit) << "Number" << digit << Expected(digits[digit]);
+      QTest::addRow("Number %d", digit) << "Number" << digit << Expected("Key", digits[digit]);
     }
     const Texts operators[] = {
         {"Divide", "Dividieren", "Diviser", "Dividir"},
@@ -210,18 +317,21 @@ class UserLanguageTest : public QObject {
         {"Equals", "Gleich", "Égal", "Igual"},
     };
     for (int index = 0; index < 5; ++index) {
-      QTest::addRow("Operator %d", index) << "Operator" << index << Expected(operators[index]);
+      QTest::addRow("Operator %d", index)
+          << "Operator" << index << Expected("Key", operators[index]);
     }
     QTest::newRow("Decimal") << "Decimal" << -1
-                             << Expected({"Decimal separator", "Dezimaltrennzeichen",
-                                          "Séparateur décimal", "Separador decimal"});
+                             << Expected("Key", {"Decimal separator", "Dezimaltrennzeichen",
+                                                 "Séparateur décimal", "Separador decimal"});
     QTest::newRow("Percent") << "Percent" << -1
-                             << Expected({"Percent", "Prozent", "Pourcentage", "Porcentaje"});
+                             << Expected("Key",
+                                         {"Percent", "Prozent", "Pourcentage", "Porcentaje"});
     QTest::newRow("Cancel") << "Cancel" << -1
-                            << Expected({"Clear", "Alles löschen", "Tout effacer", "Borrar todo"});
+                            << Expected("Key",
+                                        {"Clear", "Alles löschen", "Tout effacer", "Borrar todo"});
     QTest::newRow("CancelEntry") << "CancelEntry" << -1
-                                 << Expected({"Clear entry", "Eingabe löschen", "Effacer la saisie",
-                                              "Borrar entrada"});
+                                 << Expected("Key", {"Clear entry", "Eingabe löschen",
+                                                     "Effacer la saisie", "Borrar entrada"});
   }
 
   void keysAndDisplaySpeakTheLanguage() {
@@ -236,21 +346,23 @@ class UserLanguageTest : public QObject {
   void decimalKeyKeepsTheLocaleSeparator() {
     auto* decimal = FindControl<QPushButton>(main_window_, QStringLiteral("Decimal"));
     QVERIFY(decimal != nullptr);
-    QCOMPARE(decimal->text(), Expected({".", ",", ",", ","}));
+    const qsizetype column = kPinnedLanguages.indexOf(ExpectedLanguage());
+    QCOMPARE(decimal->text(), column >= 0 ? QStringList({".", ",", ",", ","}).at(column)
+                                          : DecimalSeparatorFor(QLocale(ExpectedLanguage())));
   }
 
   void displayDescriptionSpeaksTheLanguage() {
     QWidget* readout = FindControl(main_window_, QStringLiteral("Readout"));
     QVERIFY(readout != nullptr);
     QCOMPARE(AccessibleText(readout, QAccessible::Description),
-             Expected({"Display", "Anzeige", "Affichage", "Pantalla"}));
+             Expected("quivolex::DisplayLabel", {"Display", "Anzeige", "Affichage", "Pantalla"}));
   }
 
   void aboutWindowTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     const auto row = [](const char* name, const Texts& texts) {
-      QTest::newRow(name) << QString::fromLatin1(name) << Expected(texts);
+      QTest::newRow(name) << QString::fromLatin1(name) << Expected("quivolex::AboutWindow", texts);
     };
     row("frmAbout", {"QUIVOLEX Calculator v1.3", "QUIVOLEX-Rechner v1.3",
                      "Calculatrice QUIVOLEX v1.3", "Calculadora QUIVOLEX v1.3"});
@@ -287,27 +399,36 @@ class UserLanguageTest : public QObject {
   void aboutWindowTexts() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    main_window_->findChild<QAction*>(QStringLiteral("about1"))->trigger();
-    QWidget* about = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) about = window;
-    }
+    QWidget* about = OpenAbout();
     QVERIFY(about != nullptr);
     if (name == about->objectName()) {
       QCOMPARE(about->windowTitle(), expected);
     } else if (name == QLatin1String("Me")) {
       QCOMPARE(AccessibleText(about->findChild<QWidget*>(name), QAccessible::Name), expected);
     } else if (auto* button = about->findChild<QPushButton*>(name)) {
+      // The caption fits the button, with the style's margins around it.
+      QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
       QCOMPARE(button->text(), expected);
     } else {
       auto* label = about->findChild<QLabel*>(name);
       QVERIFY2(label != nullptr, qPrintable(name));
+      // The text fits its label in this language too: no line is wider than the label, and the
+      // lines, each as tall as the tallest font drawing it, fit its height.
+      // Every character has a font, so none shows as a box.
+      QVERIFY2(CharactersWithoutAFont(label) == 0,
+               qPrintable(QStringLiteral("no font draws some of \"%1\"").arg(label->text())));
+      const QSize room = RoomTaken(label);
+      QVERIFY2(room.width() <= label->contentsRect().width(),
+               qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, its label %3")
+                              .arg(label->text())
+                              .arg(room.width())
+                              .arg(label->contentsRect().width())));
+      QVERIFY2(room.height() <= label->contentsRect().height(),
+               qPrintable(QStringLiteral("\"%1\" is %2 pixels high, its label %3")
+                              .arg(label->text())
+                              .arg(room.height())
+                              .arg(label->contentsRect().height())));
       QCOMPARE(label->text(), expected);
-      // The text fits its label in this language too: a label that wraps needs no more lines
-      // than its height holds, and one that does not wrap is wide enough for it.
-      const QRect needed = test::TextNeeds(label);
-      QVERIFY2(needed.height() <= label->contentsRect().height(), qPrintable(label->text()));
-      QVERIFY2(needed.width() <= label->contentsRect().width(), qPrintable(label->text()));
     }
   }
 
@@ -316,15 +437,16 @@ class UserLanguageTest : public QObject {
     QTest::addColumn<QString>("expected");
     QTest::newRow("divide by zero")
         << QStringList{"C", "5", "/", "0", "="}
-        << Expected({"Can't divide by zero", "Division durch null nicht möglich",
-                     "Division par zéro impossible", "No se puede dividir por cero"});
+        << Expected("Message", {"Can't divide by zero", "Division durch null nicht möglich",
+                                "Division par zéro impossible", "No se puede dividir por cero"});
     // One followed by 309 zeros is beyond the range of a double; "=" reads it.
     QStringList too_large = {"C", "5", "+", "1"};
     for (int i = 0; i < 309; ++i) too_large << "0";
     too_large << "=";
-    QTest::newRow("number too large") << too_large
-                                      << Expected({"Number too large", "Die Zahl ist zu groß",
-                                                   "Nombre trop grand", "Número demasiado grande"});
+    QTest::newRow("number too large")
+        << too_large
+        << Expected("Message", {"Number too large", "Die Zahl ist zu groß", "Nombre trop grand",
+                                "Número demasiado grande"});
   }
 
   void messageBoxSpeaksTheLanguage() {
@@ -342,12 +464,26 @@ class UserLanguageTest : public QObject {
     });
     test::ClickKeys(main_window_, keys);
     QCOMPARE(text, expected);
-    QCOMPARE(title, Expected({"Calculator", "Rechner", "Calculatrice", "Calculadora"}));
+    QCOMPARE(title, Expected("Message", {"Calculator", "Rechner", "Calculatrice", "Calculadora"}));
     // Qt's own translations name the button.
-    QCOMPARE(button.remove(QLatin1Char('&')), Expected({"OK", "OK", "OK", "Aceptar"}));
+    const qsizetype column = kPinnedLanguages.indexOf(ExpectedLanguage());
+    const QString qt_ok = QtTranslation().translate("QPlatformTheme", "OK");
+    QCOMPARE(button.remove(QLatin1Char('&')),
+             column >= 0       ? QStringList({"OK", "OK", "OK", "Aceptar"}).at(column)
+             : qt_ok.isEmpty() ? QStringLiteral("OK")
+                               : QString(qt_ok).remove(QLatin1Char('&')));
   }
 
  private:
+  // Opens About, or brings it forward, and returns it.
+  QWidget* OpenAbout() const {
+    main_window_->findChild<QAction*>(QStringLiteral("about1"))->trigger();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == QLatin1String("frmAbout") && window->isVisible()) return window;
+    }
+    return nullptr;
+  }
+
   MainWindow* main_window_ = nullptr;
 };
 
