@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>Protégé par le droit d’auteur&#xa0;: ni vente ni modification.</translation>
+        <translation>Protégé par le droit d’auteur&#xa0;: vente et modification interdites.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
