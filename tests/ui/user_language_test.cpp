@@ -387,7 +387,7 @@ class UserLanguageTest : public QObject {
     row("Label8", {"WARNING:", "WARNUNG:", "Attention\u00a0:", "AVISO:"});
     row("Label7", {"Copyright law protects this program: do not sell or alter it.",
                    "Urheberrechtlich geschützt: Verkauf und Änderung verboten.",
-                   "Protégé par le droit d\u2019auteur\u00a0: ni vente ni modification.",
+                   "Protégé par le droit d\u2019auteur\u00a0: vente et modification interdites.",
                    "Protegido por derechos de autor: no\u00a0lo venda ni lo modifique."});
     row("cmdOk", {"O&k", "O&K", "O&K", "&Aceptar"});
     // The picture takes the focus, so a screen reader names it.

@@ -140,7 +140,7 @@
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
         <extracomment>Label7 of the About window: 185 pixels wide, two lines, in MS Sans Serif 8.25 point.</extracomment>
-        <translation>Protégé par le droit d’auteur&#xa0;: ni vente ni modification.</translation>
+        <translation>Protégé par le droit d’auteur&#xa0;: vente et modification interdites.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
