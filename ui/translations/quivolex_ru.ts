@@ -84,7 +84,7 @@
     <name>Message</name>
     <message>
         <source>Can&apos;t divide by zero</source>
-        <translation>Делить на ноль нельзя</translation>
+        <translation>Деление на ноль невозможно</translation>
     </message>
     <message>
         <source>Number too large</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>В&amp;ыход</translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
