@@ -84,11 +84,11 @@
     <name>Message</name>
     <message>
         <source>Can&apos;t divide by zero</source>
-        <translation>Ділити на нуль не можна</translation>
+        <translation>Ділення на нуль неможливе</translation>
     </message>
     <message>
         <source>Number too large</source>
-        <translation>Надто велике число</translation>
+        <translation>Занадто велике число</translation>
     </message>
     <message>
         <source>Calculator</source>
