@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>乘</translation>
+        <translation>乘以</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation>除</translation>
+        <translation>除以</translation>
     </message>
     <message>
         <source>Zero</source>
@@ -84,11 +84,11 @@
     <name>Message</name>
     <message>
         <source>Can&apos;t divide by zero</source>
-        <translation>不能除以零</translation>
+        <translation>除数不能为零，无法计算</translation>
     </message>
     <message>
         <source>Number too large</source>
-        <translation>数字太大</translation>
+        <translation>数字太大，无法计算</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -131,7 +131,8 @@
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>本程序受著作权法保护，禁止出售或修改。</translation>
+        <translation>本程序受著作权法保护，
+禁止出售或修改。</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
