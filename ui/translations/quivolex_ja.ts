@@ -131,7 +131,8 @@
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>著作権法で保護されています。販売・改変を禁じます。</translation>
+        <translation>著作権法で保護されています。
+販売・改変を禁じます。</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
