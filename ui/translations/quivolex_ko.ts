@@ -131,7 +131,8 @@
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>저작권법의 보호를 받습니다. 판매 및 변경 금지.</translation>
+        <translation>저작권법의 보호를 받습니다.
+판매 및 변경을 금지합니다.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
