@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Number too large</source>
-        <translation>המספר גדול מדי</translation>
+        <translation>המספר גדול מדי לחישוב</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -99,7 +99,7 @@
     <name>quivolex::AboutWindow</name>
     <message>
         <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
-        <translation>מחשבון QUIVOLEX   גרסה&#xa0;1.3 עבור Windows 95</translation>
+        <translation>מחשבון QUIVOLEX 1.3 עבור Windows&#xa0;95</translation>
     </message>
     <message>
         <source>Freeware for home and office.</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>URL    : https://www.example.com/calculator/</source>
-        <translation>אתר: https://www.example.com/calculator/</translation>
+        <translation>אתר: https://www.example.com/calculator/&#x200e;</translation>
     </message>
     <message>
         <source>One of the desk tools:</source>
