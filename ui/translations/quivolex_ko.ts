@@ -99,7 +99,7 @@
     <name>quivolex::AboutWindow</name>
     <message>
         <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
-        <translation>QUIVOLEX 계산기 버전 1.3 for&#xa0;Windows&#xa0;95</translation>
+        <translation>QUIVOLEX 계산기 버전 1.3 Windows&#xa0;95</translation>
     </message>
     <message>
         <source>Freeware for home and office.</source>
