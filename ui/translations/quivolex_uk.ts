@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Ви&amp;йти</translation>
+        <translation>&amp;Вийти</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
