@@ -131,7 +131,8 @@
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
-        <translation>מוגן בזכויות יוצרים: אסור למכור או לשנות את התוכנה.</translation>
+        <translation>מוגן בזכויות יוצרים:
+אסור למכור או לשנות את התוכנה.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>
