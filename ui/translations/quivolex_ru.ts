@@ -1,0 +1,182 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>Key</name>
+    <message>
+        <source>Seven</source>
+        <translation>Семь</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Восемь</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Девять</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить всё</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Очистить ввод</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Четыре</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Пять</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Шесть</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Минус</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Один</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Два</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Три</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Умножить</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Равно</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Деление на ноль невозможно</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Слишком большое число</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+</context>
+<context>
+    <name>quivolex::AboutWindow</name>
+    <message>
+        <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
+        <translation>Калькулятор QUIVOLEX   Версия&#xa0;1.3 для Windows 95</translation>
+    </message>
+    <message>
+        <source>Freeware for home and office.</source>
+        <translation>Бесплатно для дома и офиса.</translation>
+    </message>
+    <message>
+        <source>E-mail  : calc@example.com</source>
+        <translation>Эл.&#xa0;почта: calc@example.com</translation>
+    </message>
+    <message>
+        <source>URL    : https://www.example.com/calculator/</source>
+        <translation>Сайт: https://www.example.com/calculator/</translation>
+    </message>
+    <message>
+        <source>One of the desk tools:</source>
+        <translation>Входит в набор:</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Desk Set</source>
+        <translation>QUIVOLEX Desk Set</translation>
+    </message>
+    <message>
+        <source>Calculator v1.3</source>
+        <translation>Калькулятор v1.3</translation>
+    </message>
+    <message>
+        <source>WARNING:</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>Copyright law protects this program: do not sell or alter it.</source>
+        <translation>Защищено авторским правом: продажа и изменение запрещены.</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Calculator v1.3</source>
+        <translation>Калькулятор QUIVOLEX v1.3</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>A blue pocket calculator showing zero</source>
+        <extracomment>The About window&apos;s picture, spoken by a screen reader when the picture has the focus.</extracomment>
+        <translation>Синий карманный калькулятор с нулём на экране</translation>
+    </message>
+</context>
+<context>
+    <name>quivolex::DisplayLabel</name>
+    <message>
+        <source>Display</source>
+        <extracomment>The calculator&apos;s display line, a noun: what a screen reader says the number is shown in.</extracomment>
+        <translation>Дисплей</translation>
+    </message>
+</context>
+<context>
+    <name>quivolex::MainWindow</name>
+    <message>
+        <source>QUIVOLEX Calculator</source>
+        <translation>Калькулятор QUIVOLEX</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>The command that opens the About window: both the item of the File menu and the item of the menu bar itself, which opens the window at once. A screen reader says it too.</extracomment>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,182 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="en">
+<context>
+    <name>Key</name>
+    <message>
+        <source>Seven</source>
+        <translation>Сім</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Вісім</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Дев’ять</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити все</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Очистити введення</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Чотири</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>П’ять</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Шість</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Мінус</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Один</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Два</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Три</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Помножити</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Поділити</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Нуль</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Десятковий роздільник</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Дорівнює</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Відсоток</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Ділення на нуль неможливе</translation>
+    </message>
+    <message>
+        <source>Number too large</source>
+        <translation>Занадто велике число</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+</context>
+<context>
+    <name>quivolex::AboutWindow</name>
+    <message>
+        <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
+        <translation>Калькулятор QUIVOLEX   Версія&#xa0;1.3 для Windows 95</translation>
+    </message>
+    <message>
+        <source>Freeware for home and office.</source>
+        <translation>Безкоштовно для дому й офісу.</translation>
+    </message>
+    <message>
+        <source>E-mail  : calc@example.com</source>
+        <translation>Ел.&#xa0;пошта: calc@example.com</translation>
+    </message>
+    <message>
+        <source>URL    : https://www.example.com/calculator/</source>
+        <translation>Сайт: https://www.example.com/calculator/</translation>
+    </message>
+    <message>
+        <source>One of the desk tools:</source>
+        <translation>Входить до набору:</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Desk Set</source>
+        <translation>QUIVOLEX Desk Set</translation>
+    </message>
+    <message>
+        <source>Calculator v1.3</source>
+        <translation>Калькулятор v1.3</translation>
+    </message>
+    <message>
+        <source>WARNING:</source>
+        <translation>Увага!</translation>
+    </message>
+    <message>
+        <source>Copyright law protects this program: do not sell or alter it.</source>
+        <translation>Захищено авторським правом: продаж і зміни заборонено.</translation>
+    </message>
+    <message>
+        <source>QUIVOLEX Calculator v1.3</source>
+        <translation>Калькулятор QUIVOLEX v1.3</translation>
+    </message>
+    <message>
+        <source>O&amp;k</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>A blue pocket calculator showing zero</source>
+        <extracomment>The About window&apos;s picture, spoken by a screen reader when the picture has the focus.</extracomment>
+        <translation>Синій кишеньковий калькулятор із нулем на екрані</translation>
+    </message>
+</context>
+<context>
+    <name>quivolex::DisplayLabel</name>
+    <message>
+        <source>Display</source>
+        <extracomment>The calculator&apos;s display line, a noun: what a screen reader says the number is shown in.</extracomment>
+        <translation>Дисплей</translation>
+    </message>
+</context>
+<context>
+    <name>quivolex::MainWindow</name>
+    <message>
+        <source>QUIVOLEX Calculator</source>
+        <translation>Калькулятор QUIVOLEX</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>The command that opens the About window: both the item of the File menu and the item of the menu bar itself, which opens the window at once. A screen reader says it too.</extracomment>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+</context>
+</TS>
