@@ -99,38 +99,47 @@
     <name>quivolex::AboutWindow</name>
     <message>
         <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
+        <extracomment>Label1 of the About window: 175 pixels wide, two lines, in Arial 9 point.</extracomment>
         <translation>Calcolatrice QUIVOLEX   Versione&#xa0;1.3 per Windows 95</translation>
     </message>
     <message>
         <source>Freeware for home and office.</source>
+        <extracomment>Label3 of the About window: 193 pixels wide, one line, in MS Sans Serif 8.25 point.</extracomment>
         <translation>Software gratuito per casa e ufficio.</translation>
     </message>
     <message>
         <source>E-mail  : calc@example.com</source>
+        <extracomment>Label5 of the About window: 169 pixels wide, one line, in MS Sans Serif 8.25 point. Keep the address as it is.</extracomment>
         <translation>E-mail: calc@example.com</translation>
     </message>
     <message>
         <source>URL    : https://www.example.com/calculator/</source>
+        <extracomment>Label6 of the About window: 295 pixels wide, one line, in MS Sans Serif 8.25 point. Keep the address as it is.</extracomment>
         <translation>URL: https://www.example.com/calculator/</translation>
     </message>
     <message>
         <source>One of the desk tools:</source>
+        <extracomment>Label2 of the About window: 129 pixels wide, one line, in MS Sans Serif 8.25 point. The heading of the framed box below it.</extracomment>
         <translation>Fa parte della serie:</translation>
     </message>
     <message>
         <source>QUIVOLEX Desk Set</source>
+        <extracomment>Label9 of the About window: 140 pixels wide, one line, in MS Sans Serif 9.75 point. The first line inside the box.</extracomment>
         <translation>QUIVOLEX Desk Set</translation>
     </message>
     <message>
         <source>Calculator v1.3</source>
+        <extracomment>Label4 of the About window: 122 pixels wide, one line, in MS Sans Serif 9.75 point. The second line inside the box.</extracomment>
         <translation>Calcolatrice v1.3</translation>
     </message>
     <message>
         <source>WARNING:</source>
+        <extracomment>Label8 of the About window: 65 pixels wide, one line, in MS Sans Serif 8.25 point bold.</extracomment>
         <translation>Attenzione:</translation>
     </message>
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
+        <extracomment>Label7 of the About window: 185 pixels wide, two lines, in MS Sans Serif 8.25 point.</extracomment>
         <translation>Protetto dal diritto d’autore: è&#xa0;vietato venderlo o modificarlo.</translation>
     </message>
     <message>
@@ -139,6 +148,7 @@
     </message>
     <message>
         <source>O&amp;k</source>
+        <extracomment>The About window&apos;s button: 81 pixels wide with the button&apos;s margins, one line. Keep an access key; where its letter is not in the word, write it in parentheses after it.</extracomment>
         <translation>O&amp;K</translation>
     </message>
     <message>
