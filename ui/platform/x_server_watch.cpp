@@ -8,10 +8,14 @@
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
-#include <cstdlib>
-#include <map>
+#include <charconv>
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,30 +24,50 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kLookEvery = std::chrono::milliseconds(100);
+// Often enough to see most setups being read: a local server answers within milliseconds.
+constexpr auto kLookEvery = std::chrono::milliseconds(5);
 
-// Whether `fd` is a connection to a local X server: its peer is the server's socket, named
-// (/tmp/.X11-unix/X0) or abstract (the same name after a NUL), as libxcb connects on Linux.
-bool IsXConnection(int fd) {
-  sockaddr_un peer{};
-  socklen_t length = sizeof(peer);
-  if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return false;
-  if (peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path)) return false;
-  std::string_view path(peer.sun_path, length - offsetof(sockaddr_un, sun_path));
-  if (!path.empty() && path.front() == '\0') path.remove_prefix(1);
-  return path.starts_with("/tmp/.X11-unix/X");
-}
+constexpr std::string_view kXSocketPrefix = "/tmp/.X11-unix/X";
 
-std::vector<int> XConnections() {
-  std::vector<int> connections;
+struct Descriptor {
+  int fd;
+  dev_t device;
+  ino_t inode;
+};
+
+// This process's descriptors, read from /proc/self/fd; entries that are not numbers ("." and
+// "..") and the directory's own descriptor are skipped.
+std::vector<Descriptor> OpenDescriptors() {
+  std::vector<Descriptor> descriptors;
   DIR* const directory = opendir("/proc/self/fd");
-  if (directory == nullptr) return connections;
+  if (directory == nullptr) return descriptors;
   while (const dirent* entry = readdir(directory)) {
-    const int fd = std::atoi(entry->d_name);
-    if (fd != dirfd(directory) && IsXConnection(fd)) connections.push_back(fd);
+    const std::string_view name(entry->d_name);
+    int fd = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), fd);
+    if (error != std::errc() || end != name.data() + name.size() || fd == dirfd(directory)) {
+      continue;
+    }
+    struct stat status {};
+    if (fstat(fd, &status) == 0) descriptors.push_back({fd, status.st_dev, status.st_ino});
   }
   closedir(directory);
-  return connections;
+  return descriptors;
+}
+
+// The display number of the local X server that socket `fd` is connected to, as ":N"; nothing
+// when it is no such connection. libxcb connects on Linux to the server's abstract socket (the
+// path after a NUL) or to the named one.
+std::optional<std::string> XDisplayOf(int fd) {
+  sockaddr_un peer{};
+  socklen_t length = sizeof(peer);
+  if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return std::nullopt;
+  if (peer.sun_family != AF_UNIX || length <= offsetof(sockaddr_un, sun_path)) return std::nullopt;
+  std::string_view path(peer.sun_path, length - offsetof(sockaddr_un, sun_path));
+  if (!path.empty() && path.front() == '\0') path.remove_prefix(1);
+  path = path.substr(0, path.find('\0'));
+  if (!path.starts_with(kXSocketPrefix)) return std::nullopt;
+  return ':' + std::string(path.substr(kXSocketPrefix.size()));
 }
 
 // The bytes sent on `fd` that its peer has not yet read.
@@ -52,40 +76,62 @@ int Unread(int fd) {
   return ioctl(fd, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
 }
 
+std::set<std::pair<dev_t, ino_t>> Identities(const std::vector<Descriptor>& descriptors) {
+  std::set<std::pair<dev_t, ino_t>> identities;
+  for (const Descriptor& descriptor : descriptors) {
+    identities.emplace(descriptor.device, descriptor.inode);
+  }
+  return identities;
+}
+
 }  // namespace
 
 XServerWatch::XServerWatch(std::chrono::milliseconds patience)
-    : patience_(patience), thread_([this](std::stop_token stop) { Run(stop); }) {}
+    : patience_(patience),
+      open_before_(Identities(OpenDescriptors())),
+      thread_([this](std::stop_token stop) { Run(stop); }) {}
 
 XServerWatch::~XServerWatch() = default;
 
 void XServerWatch::Run(std::stop_token stop) {
-  struct Backlog {
-    int bytes = 0;
+  // The connection being set up: its socket, the backlog first seen on it, and since when.
+  struct Setup {
+    Descriptor socket;
+    std::string display;
+    int unread;
     Clock::time_point since;
   };
-  std::map<int, Backlog> backlogs;
+  std::optional<Setup> setup;
+  std::set<FileId> passed_over = open_before_;
   std::unique_lock lock(mutex_);
-  while (!stop.stop_requested()) {
-    const Clock::time_point now = Clock::now();
-    std::map<int, Backlog> seen;
-    for (const int fd : XConnections()) {
-      const int bytes = Unread(fd);
-      const auto earlier = backlogs.find(fd);
-      // A server that reads, even slowly, changes the backlog; only an untouched one counts.
-      if (bytes == 0 || earlier == backlogs.end() || earlier->second.bytes != bytes) {
-        seen[fd] = {bytes, now};
-      } else if (now - earlier->second.since >= patience_) {
-        // Said before the shutdown wakes the connecting thread, which then asks.
-        broke_off_ = true;
-        shutdown(fd, SHUT_RDWR);
-        return;
-      } else {
-        seen[fd] = earlier->second;
+  for (; !stop.stop_requested(); wake_.wait_for(lock, stop, kLookEvery, [] { return false; })) {
+    if (!setup) {
+      for (const Descriptor& descriptor : OpenDescriptors()) {
+        if (!passed_over.emplace(descriptor.device, descriptor.inode).second) continue;
+        std::optional<std::string> display = XDisplayOf(descriptor.fd);
+        if (!display) continue;
+        setup = Setup{descriptor, std::move(*display), Unread(descriptor.fd), Clock::now()};
+        break;
       }
+      if (!setup) continue;
     }
-    backlogs = std::move(seen);
-    wake_.wait_for(lock, stop, kLookEvery, [] { return false; });
+    const int unread = Unread(setup->socket.fd);
+    // The server has read from the connection: the setup is under way, and from here on it is
+    // the connection's own business.
+    if (unread == 0 || unread != setup->unread) return;
+    if (Clock::now() - setup->since < patience_) continue;
+    struct stat status {};
+    if (fstat(setup->socket.fd, &status) != 0 || status.st_dev != setup->socket.device ||
+        status.st_ino != setup->socket.inode) {
+      return;
+    }
+    std::fprintf(stderr, "quivolex-calculator: the X server at %s did not answer in %lld s; "
+                 "trying Wayland\n", setup->display.c_str(),
+                 static_cast<long long>(
+                     std::chrono::duration_cast<std::chrono::seconds>(patience_).count()));
+    std::fflush(stderr);
+    shutdown(setup->socket.fd, SHUT_RDWR);
+    return;
   }
 }
 
