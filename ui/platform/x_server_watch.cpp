@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstddef>
@@ -76,6 +77,20 @@ int Unread(int fd) {
   return ioctl(fd, SIOCOUTQ, &bytes) == 0 ? bytes : 0;
 }
 
+// Whether the main thread, which makes the application and connects to X, sleeps in the kernel
+// (state S in /proc), as it does while it waits for the server's answer.
+bool MainThreadWaits() {
+  const std::string path = "/proc/self/task/" + std::to_string(getpid()) + "/stat";
+  std::FILE* const file = std::fopen(path.c_str(), "re");
+  if (file == nullptr) return false;
+  char line[512] = {};
+  const bool read = std::fgets(line, sizeof(line), file) != nullptr;
+  std::fclose(file);
+  const std::string_view status(line);
+  const std::size_t name_end = status.rfind(')');
+  return read && name_end != std::string_view::npos && status.substr(name_end).starts_with(") S");
+}
+
 std::set<std::pair<dev_t, ino_t>> Identities(const std::vector<Descriptor>& descriptors) {
   std::set<std::pair<dev_t, ino_t>> identities;
   for (const Descriptor& descriptor : descriptors) {
@@ -94,11 +109,11 @@ XServerWatch::XServerWatch(std::chrono::milliseconds patience)
 XServerWatch::~XServerWatch() = default;
 
 void XServerWatch::Run(std::stop_token stop) {
-  // The connection being set up: its socket, the backlog first seen on it, and since when.
+  // The connection being set up, and the backlog last seen on it with the time it was first seen.
   struct Setup {
     Descriptor socket;
     std::string display;
-    int unread;
+    int unread = 0;
     Clock::time_point since;
   };
   std::optional<Setup> setup;
@@ -110,23 +125,34 @@ void XServerWatch::Run(std::stop_token stop) {
         if (!passed_over.emplace(descriptor.device, descriptor.inode).second) continue;
         std::optional<std::string> display = XDisplayOf(descriptor.fd);
         if (!display) continue;
-        setup = Setup{descriptor, std::move(*display), Unread(descriptor.fd), Clock::now()};
+        setup = Setup{descriptor, std::move(*display)};
         break;
       }
       if (!setup) continue;
     }
     const int unread = Unread(setup->socket.fd);
-    // The server has read from the connection: the setup is under way, and from here on it is
-    // the connection's own business.
-    if (unread == 0 || unread != setup->unread) return;
+    // The server has read from the connection (a backlog that changed), or has taken all that was
+    // sent while the program waits for its answer: the setup is under way, and from here on the
+    // connection is Qt's own business. A backlog of zero while the program runs may be a
+    // connection whose setup is not written yet.
+    if ((setup->unread > 0 && unread != setup->unread) || (unread == 0 && MainThreadWaits())) {
+      return;
+    }
+    if (unread == 0) continue;
+    if (unread != setup->unread) {
+      setup->unread = unread;
+      setup->since = Clock::now();
+      continue;
+    }
     if (Clock::now() - setup->since < patience_) continue;
     struct stat status {};
     if (fstat(setup->socket.fd, &status) != 0 || status.st_dev != setup->socket.device ||
         status.st_ino != setup->socket.inode) {
       return;
     }
-    std::fprintf(stderr, "quivolex-calculator: the X server at %s did not answer in %lld s; "
-                 "trying Wayland\n", setup->display.c_str(),
+    std::fprintf(stderr,
+                 "quivolex-calculator: the X server at %s did not answer in %lld s; trying Wayland\n",
+                 setup->display.c_str(),
                  static_cast<long long>(
                      std::chrono::duration_cast<std::chrono::seconds>(patience_).count()));
     std::fflush(stderr);

@@ -6,16 +6,18 @@
 // a wedged XWayland. Connecting to X blocks until the server answers the setup, and libxcb has no
 // time limit, so the program would wait there for good although Wayland is offered after X11.
 //
-// While it lives, the watch looks at this process's connections to local X servers (sockets under
-// /tmp/.X11-unix, named or abstract) opened after it started; descriptors open before, such as one
-// inherited from the parent, are never touched. It opens no connection of its own. When the
-// server has read what a watched connection sent, the setup is under way and the watch stops for
-// good, so a connection that has been set up is never touched. When the server leaves the setup
+// While it lives, the watch looks every few milliseconds at this process's first connection to a
+// local X server (a socket under /tmp/.X11-unix, named or abstract) opened after it started;
+// descriptors open before, such as one inherited from the parent, are never touched. It opens no
+// connection of its own. As soon as the server has read from the connection, or holds nothing
+// unread while the program waits for its answer, the setup is under way and the watch stops for
+// good: a connection that has been set up is never touched. When the server leaves the setup
 // unread, unchanged, for `patience`, the watch says so in one line and shuts that connection
 // down: the blocked connect then fails as a refused one does, and Qt goes on to its next platform.
+// It is started only where a platform follows X11 in Qt's list.
 //
-// What it cannot tell apart: a server that reads and answers the setup between two looks (a few
-// milliseconds apart) and then stops reading looks like one that never read it.
+// What it cannot tell apart: a server that reads and answers the setup between two looks and at
+// once stops reading looks like one that never read it.
 
 #ifndef QUIVOLEX_UI_PLATFORM_X_SERVER_WATCH_H_
 #define QUIVOLEX_UI_PLATFORM_X_SERVER_WATCH_H_
