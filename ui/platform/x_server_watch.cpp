@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
@@ -34,6 +35,7 @@ struct Descriptor {
   int fd;
   dev_t device;
   ino_t inode;
+  bool socket;
 };
 
 // This process's descriptors, read from /proc/self/fd; entries that are not numbers ("." and
@@ -50,7 +52,9 @@ std::vector<Descriptor> OpenDescriptors() {
       continue;
     }
     struct stat status {};
-    if (fstat(fd, &status) == 0) descriptors.push_back({fd, status.st_dev, status.st_ino});
+    if (fstat(fd, &status) == 0) {
+      descriptors.push_back({fd, status.st_dev, status.st_ino, S_ISSOCK(status.st_mode)});
+    }
   }
   closedir(directory);
   return descriptors;
@@ -69,6 +73,15 @@ std::optional<std::string> XDisplayOf(int fd) {
   path = path.substr(0, path.find('\0'));
   if (!path.starts_with(kXSocketPrefix)) return std::nullopt;
   return ':' + std::string(path.substr(kXSocketPrefix.size()));
+}
+
+// Whether `descriptor` is a socket not connected yet, which may become an X connection.
+bool NotConnectedYet(const Descriptor& descriptor) {
+  sockaddr_un peer{};
+  socklen_t length = sizeof(peer);
+  return descriptor.socket &&
+         getpeername(descriptor.fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 &&
+         errno == ENOTCONN;
 }
 
 // The bytes sent on `fd` that its peer has not yet read.
@@ -122,11 +135,14 @@ void XServerWatch::Run(std::stop_token stop) {
   for (; !stop.stop_requested(); wake_.wait_for(lock, stop, kLookEvery, [] { return false; })) {
     if (!setup) {
       for (const Descriptor& descriptor : OpenDescriptors()) {
-        if (!passed_over.emplace(descriptor.device, descriptor.inode).second) continue;
+        const FileId id(descriptor.device, descriptor.inode);
+        if (passed_over.contains(id)) continue;
         std::optional<std::string> display = XDisplayOf(descriptor.fd);
-        if (!display) continue;
-        setup = Setup{descriptor, std::move(*display)};
-        break;
+        if (display) {
+          setup = Setup{descriptor, std::move(*display)};
+          break;
+        }
+        if (!NotConnectedYet(descriptor)) passed_over.insert(id);
       }
       if (!setup) continue;
     }
