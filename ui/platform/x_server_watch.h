@@ -2,21 +2,34 @@
 //
 // SPDX-License-Identifier: MIT
 
-// A guard against an X server that never answers. Connecting to X blocks until the server answers
-// the connection setup, and libxcb has no time limit: a stopped server, a wedged XWayland or a
-// stale forwarded display would hold the program there for good. While it lives, the watch looks
-// at this process's own connections to local X servers (it opens none of its own) and shuts down
-// one whose server has left what was sent to it unread, unchanged, for `patience`. The blocked
-// connect then fails as any refused one does, and Qt goes on to its next platform.
+// A guard against a local X server that leaves the connection setup unread: a stopped server, or
+// a wedged XWayland. Connecting to X blocks until the server answers the setup, and libxcb has no
+// time limit, so the program would wait there for good although Wayland is offered after X11.
+//
+// While it lives, the watch looks every few milliseconds at this process's first connection to a
+// local X server (a socket under /tmp/.X11-unix, named or abstract) opened after it started;
+// descriptors open before, such as one inherited from the parent, are never touched. It opens no
+// connection of its own. As soon as the server has read from the connection, or holds nothing
+// unread while the program waits for its answer, the setup is under way and the watch stops for
+// good: a connection that has been set up is never touched. When the server leaves the setup
+// unread, unchanged, for `patience`, the watch says so in one line and shuts that connection
+// down: the blocked connect then fails as a refused one does, and Qt goes on to its next platform.
+// It is started only where a platform follows X11 in Qt's list.
+//
+// What it cannot tell apart: a server that reads and answers the setup between two looks and at
+// once stops reading looks like one that never read it.
 
 #ifndef QUIVOLEX_UI_PLATFORM_X_SERVER_WATCH_H_
 #define QUIVOLEX_UI_PLATFORM_X_SERVER_WATCH_H_
 
-#include <atomic>
+#include <sys/types.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 namespace quivolex {
 
@@ -27,14 +40,15 @@ class XServerWatch {
   XServerWatch(const XServerWatch&) = delete;
   XServerWatch& operator=(const XServerWatch&) = delete;
 
-  // Whether a connection was broken off because its server did not read from it.
-  bool BrokeOff() const { return broke_off_; }
-
  private:
+  // An open file by its device and inode, which stay its own while a descriptor number may be
+  // closed and given to another file.
+  using FileId = std::pair<dev_t, ino_t>;
+
   void Run(std::stop_token stop);
 
   const std::chrono::milliseconds patience_;
-  std::atomic<bool> broke_off_ = false;
+  const std::set<FileId> open_before_;
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::jthread thread_;

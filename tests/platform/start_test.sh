@@ -1,0 +1,303 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The QUIVOLEX Calculator developers
+#
+# SPDX-License-Identifier: MIT
+
+# The program started where Qt cannot start a platform, where a display server misbehaves, and
+# with settings that would hide its windows. Each row of the table below is one start: where it
+# runs (bare: no display at all; xvfb: inside tools/with-xvfb.sh; weston: inside
+# tools/with-weston.sh, Wayland offered), the display server it needs (fixtures/), what must
+# come of it, its name, and the variables and arguments the program gets.
+#
+#   tests/platform/start_test.sh path/to/quivolex-calculator bare|xvfb|weston
+set -u
+
+program=$1
+session=$2
+fixtures=$(cd "$(dirname "$0")/fixtures" && pwd)
+
+work=$(mktemp -d)
+started=()
+stop_started() {
+  for pid in "${started[@]}"; do kill -CONT "$pid" 2>/dev/null; kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  started=()
+}
+trap 'stop_started; rm -rf "$work"' EXIT
+runtime=$work/runtime
+mkdir -m 0700 "$runtime"
+# Without a session bus D-Bus would start dbus-launch, which connects to DISPLAY on its own and
+# waits on a silent server with no time limit.
+no_bus=unix:path=$work/no-bus
+
+failures=0
+fail() { echo "FAIL: $name: $*"; failures=$((failures + 1)); }
+
+# Runs a command every 0.1 s until it succeeds or `seconds` pass.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+alive() { kill -0 "$pid" 2>/dev/null; }
+ended() { ! alive; }
+
+# An X display number with neither a server nor a lock file.
+free_display() {
+  local number=900
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix; do
+    number=$((number + 1))
+  done
+  echo ":$number"
+}
+
+# Starts Xvfb with the given options on a display it picks; sets server_pid and display.
+start_xvfb() {
+  rm -f "$work/displayfd"
+  mkfifo "$work/displayfd"
+  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$work/displayfd" </dev/null >/dev/null 2>&1 &
+  server_pid=$!
+  started+=("$server_pid")
+  read -r -t 30 display <"$work/displayfd" || { fail "Xvfb did not start"; return 1; }
+  display=:$display
+  xdisplay=$display
+}
+
+# Starts fixtures/x_server_stand_in.py with the given options; sets display.
+start_stand_in() {
+  : >"$work/accepted"
+  python3 "$fixtures/x_server_stand_in.py" "$work/accepted" "$@" &
+  started+=("$!")
+  wait_until 30 grep -q listening "$work/accepted" || { fail "the stand-in did not start"; return 1; }
+  display=$(sed -n 's/^listening //p' "$work/accepted")
+}
+
+add_cookie() {
+  xauth -q -f "$1" add "$2" . "$3" 2>/dev/null && [ -s "$1" ] ||
+    { echo "start test: xauth could not write $1 (is xauth installed?)" >&2; exit 1; }
+}
+
+# Sets up a row's display server; sets display (the one the program is given) and xdisplay (the
+# one its window shows on).
+fixture() {
+  display="" xdisplay=${DISPLAY:-}
+  case "$1" in
+    none) ;;
+    unused) display=$(free_display) ;;
+    cookie)
+      local cookie
+      cookie=$(mcookie)
+      add_cookie "$work/server-auth" :0 "$cookie"
+      start_xvfb -auth "$work/server-auth" || return 1
+      add_cookie "$work/wrong-auth" "$display" "$(mcookie)"
+      add_cookie "$work/right-auth" "$display" "$cookie" ;;
+    terminating) start_xvfb -terminate ;;
+    stopped) start_xvfb && kill -STOP "$server_pid" ;;
+    silent) start_stand_in ;;
+    slow | answers-late | stalls)
+      start_xvfb || return 1
+      case "$1" in
+        slow) start_stand_in --upstream "$xdisplay" --hold-setup 3.5 ;;
+        answers-late) start_stand_in --upstream "$xdisplay" --answer-after 4 ;;
+        stalls) start_stand_in --upstream "$xdisplay" --stall-after-setup 5 ;;
+      esac ;;
+    dead-wayland) python3 "$fixtures/unix_socket.py" dead "$runtime/dead" ;;
+    mute-wayland)
+      python3 "$fixtures/unix_socket.py" mute "$runtime/wayland-0" &
+      started+=("$!")
+      wait_until 30 test -S "$runtime/wayland-0" ;;
+  esac
+}
+
+# Starts the program in the background with the row's variables (words before "--") and
+# arguments (after it); sets pid. Its standard error goes to $work/stderr. `launcher` goes before
+# the program.
+launch() {
+  local assignments=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do assignments+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  local clean=(-u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_SCALE_FACTOR -u WAYLAND_SOCKET)
+  case "$session" in
+    bare) clean+=(-u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime") ;;
+    weston) clean+=(-u DISPLAY) ;;
+  esac
+  env "${clean[@]}" DBUS_SESSION_BUS_ADDRESS="$no_bus" "${assignments[@]}" \
+    "${launcher[@]}" "$program" "$@" >/dev/null 2>"$work/stderr" &
+  pid=$!
+  started+=("$pid")
+}
+
+stderr() { cat "$work/stderr"; }
+said() { grep -qxF -- "$1" "$work/stderr"; }
+
+# The main window shows on the X display `xdisplay` while the program runs. xdotool ends with an
+# X error when a window it lists closes before it reads it (the splash closes after two seconds),
+# so a search that fails so is started again; each search keeps its connection while it waits,
+# which keeps a -terminate server serving.
+window_shows() {
+  local deadline=$((SECONDS + 60)) left
+  while left=$((deadline - SECONDS)); [ "$left" -gt 0 ] && alive; do
+    DISPLAY=$xdisplay timeout "$left" xdotool search --sync --onlyvisible \
+      --name '^QUIVOLEX Calculator$' >/dev/null 2>&1 && alive && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The connections the compositor has accepted on its socket.
+wayland_clients() { grep -c " 03 .* $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY\$" /proc/net/unix; }
+on_wayland() { [ "$(wayland_clients)" -gt "$before" ] || ended; }
+
+# What must come of a row: each sets nothing and calls fail when it does not come.
+expect() {
+  local expectation=$1
+  shift
+  case "$expectation" in
+    # No platform starts: Qt says why, and the program closes with the one line and status 1.
+    refuses=*)
+      wait "$pid"
+      local status=$?
+      local line="quivolex-calculator: cannot open a display (${expectation#refuses=}); Qt's messages above say why"
+      [ "$status" = 1 ] && [ "$(tail -n 1 "$work/stderr")" = "$line" ] ||
+        fail "status $status, standard error: $(stderr)" ;;
+    # A platform that needs no display: still running after a few seconds.
+    runs)
+      wait_until 3 ended && fail "ended; standard error: $(stderr)" ;;
+    window) window_shows || fail "no main window; standard error: $(stderr)" ;;
+    # A scale no window can be shown at is left out with one line, and the window shows.
+    scale-left-out)
+      window_shows || fail "no main window; standard error: $(stderr)"
+      grep -q "^quivolex-calculator: QT_SCALE_FACTOR=.*; it is left out\$" "$work/stderr" ||
+        fail "the scale was not left out; standard error: $(stderr)" ;;
+    scale-kept)
+      window_shows || fail "no main window; standard error: $(stderr)"
+      grep -q QT_SCALE_FACTOR "$work/stderr" && fail "the scale was left out: $(stderr)" ;;
+    # X alone offered and the server silent: the program waits for it as long as Qt does, and
+    # what Qt says meanwhile goes out at once; a signal then ends it. (A job started in the
+    # background of a script ignores SIGINT, so the signal is SIGTERM.)
+    waits-then-signal)
+      wait_until 30 grep -q accepted "$work/accepted" || fail "the program did not connect"
+      wait_until 5 ended && fail "gave up; standard error: $(stderr)"
+      kill -TERM "$pid"
+      wait_until 30 ended || fail "did not end on SIGTERM"
+      [ -s "$work/stderr" ] || fail "nothing of Qt's messages came out" ;;
+    # Wayland offered: the X server that does not answer gives way to the compositor, and the
+    # program says so first; Qt's one connection is all the X server sees.
+    gives-way)
+      wait_until 60 on_wayland || fail "did not connect to the compositor"
+      alive || fail "ended; standard error: $(stderr)"
+      said "quivolex-calculator: the X server at $display did not answer in 3 s; trying Wayland" ||
+        fail "did not say it gave X up; standard error: $(stderr)"
+      if [ -f "$work/accepted" ] && [ "$(grep -c accepted "$work/accepted")" != "$connections" ]; then
+        fail "the X server saw $(grep -c accepted "$work/accepted") connections, not $connections"
+      fi ;;
+    # The program ends, as plain Qt does, rather than hang; and says why.
+    ends)
+      wait_until 60 ended || fail "did not end"
+      wait "$pid"
+      local status=$?
+      [ "$status" != 0 ] && [ -s "$work/stderr" ] || fail "status $status, standard error: $(stderr)" ;;
+    # With few descriptors the splash does not stay up for good: the main window comes, or the
+    # program ends.
+    window-or-ends)
+      local deadline=$((SECONDS + 60))
+      until ended || DISPLAY=$xdisplay xdotool search --onlyvisible --name '^QUIVOLEX Calculator$' \
+        >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || { fail "neither window nor end in 60 s"; break; }
+        sleep 0.1
+      done ;;
+  esac
+}
+
+# One row: where it runs, its fixture, what must come of it, its name, and what the program gets.
+row() {
+  local where=$1 fixture_name=$2 expectation=$3
+  name=$4
+  shift 4
+  [ "$where" = "$session" ] || return 0
+  launcher=() connections=1 before=0
+  [ "$session" = weston ] && before=$(wayland_clients)
+  if fixture "$fixture_name"; then
+    # The row's words name the fixture's display, set only now.
+    local words=() word
+    for word in "$@"; do words+=("$(eval "echo \"$word\"")"); done
+    # Eight descriptors in all: none of the test's own are passed on.
+    [ "$expectation" = window-or-ends ] && launcher=(bash -c '
+      for fd in /proc/self/fd/*; do fd=${fd##*/}; [ "$fd" -gt 2 ] && eval "exec $fd>&-"; done
+      ulimit -n 8 && exec "$@"' sh)
+    launch "${words[@]}"
+    expect "$(eval "echo \"$expectation\"")"
+  fi
+  kill "$pid" 2>/dev/null
+  stop_started
+  rm -f "$work/accepted" "$runtime/dead"
+  [ "$failures" = "${failures_before:-0}" ] && echo "PASS: $name"
+  failures_before=$failures
+}
+
+# Inherited: the program runs below a parent holding its own connection to the same silent
+# server; the program's own connection gives way, the parent's stays as it was.
+inherited_row() {
+  name="an inherited connection to a stalled X server is not touched"
+  [ "$session" = weston ] || return 0
+  before=$(wayland_clients) connections=2
+  fixture silent
+  launcher=(python3 "$fixtures/hold_x_connection.py" "$display" "$work/pid" "$work/report")
+  launch DISPLAY="$display"
+  wait_until 30 test -s "$work/pid"
+  local holder=$pid
+  pid=$(cat "$work/pid")
+  expect gives-way
+  kill "$pid" 2>/dev/null
+  wait "$holder"
+  [ "$(cat "$work/report" 2>/dev/null)" = untouched ] || fail "the parent's connection was shut down"
+  stop_started
+  [ "$failures" = "${failures_before:-0}" ] && echo "PASS: $name"
+  failures_before=$failures
+}
+
+# The stand-ins that relay to a real X server pass bytes, not the descriptors Qt sends with its
+# shared-memory images, so those rows turn shared memory off (QT_XCB_NO_MITSHM).
+#   where   fixture       what must come of it                                      name                                                  variables -- arguments
+row bare    none          'refuses=DISPLAY unset, WAYLAND_DISPLAY unset'            "DISPLAY unset"
+row bare    unused        'refuses=DISPLAY=$display, WAYLAND_DISPLAY unset'         "DISPLAY naming no server"                            'DISPLAY=$display'
+row bare    none          'refuses=DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=XCB' "xcb chosen in capitals"                    QT_QPA_PLATFORM=XCB
+row bare    none          'refuses=DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=wayland' "wayland chosen, no compositor"         QT_QPA_PLATFORM=wayland
+row bare    none          'refuses=DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=wayland; xcb' "wayland, then xcb after a blank"  'QT_QPA_PLATFORM=wayland; xcb'
+row bare    none          'refuses=DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=;' "a list of empty entries"                     'QT_QPA_PLATFORM=;'
+row bare    none          'refuses=DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=wayland' "relative XDG_RUNTIME_DIR"              QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=relative
+row bare    none          'refuses=DISPLAY unset, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=offscreen, -platform offscreen, -platform xcb' "the last -platform wins" QT_QPA_PLATFORM=offscreen -- -platform offscreen -platform xcb
+row bare    unused        'refuses=DISPLAY=$display, WAYLAND_DISPLAY=, QT_QPA_PLATFORM=xcb;wayland' "empty WAYLAND_DISPLAY is a Wayland session" WAYLAND_DISPLAY= 'DISPLAY=$display'
+row bare    dead-wayland  'refuses=DISPLAY unset, WAYLAND_DISPLAY=$runtime/dead'     "a dead Wayland socket"                              'WAYLAND_DISPLAY=$runtime/dead'
+row bare    dead-wayland  'refuses=DISPLAY unset, WAYLAND_DISPLAY=$runtime/dead, QT_QPA_PLATFORM=wayland' "a dead Wayland socket, wayland chosen" QT_QPA_PLATFORM=wayland 'WAYLAND_DISPLAY=$runtime/dead'
+row bare    mute-wayland  'refuses=DISPLAY unset, WAYLAND_DISPLAY unset'            "a compositor's socket outside a Wayland session"
+row bare    cookie        'refuses=DISPLAY=$display, WAYLAND_DISPLAY unset'         "X server refusing a wrong cookie"                    'DISPLAY=$display' 'XAUTHORITY=$work/wrong-auth'
+row bare    cookie        'refuses=DISPLAY=$display, WAYLAND_DISPLAY unset'         "X server refusing a client without a cookie"         'DISPLAY=$display' 'XAUTHORITY=$work/none'
+row bare    cookie        'refuses=DISPLAY=$display.7, WAYLAND_DISPLAY unset'       "a screen the X server does not have"                 'DISPLAY=$display.7' 'XAUTHORITY=$work/right-auth'
+row bare    none          runs                                                      "offscreen chosen"                                    QT_QPA_PLATFORM=offscreen
+row bare    none          runs                                                      "minimal chosen"                                      QT_QPA_PLATFORM=minimal
+row bare    none          runs                                                      "the last -platform wins, offscreen"                  -- -platform xcb -platform offscreen
+row bare    none          ends                                                      "QT_FATAL_WARNINGS=1 ends as Qt does"                 QT_FATAL_WARNINGS=1
+row bare    silent        waits-then-signal                                         "X alone, a silent X server: waits as Qt does, and a signal loses no message" 'DISPLAY=$display' QT_DEBUG_PLUGINS=1
+row bare    terminating   window                                                    "X server started with -terminate"                    'DISPLAY=$display'
+row bare    slow          window                                                    "X alone, a server that answers after 3.5 s"          'DISPLAY=$display' QT_XCB_NO_MITSHM=1
+row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=-1"                                  QT_SCALE_FACTOR=-1
+row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=0"                                   QT_SCALE_FACTOR=0
+row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=inf"                                 QT_SCALE_FACTOR=inf
+row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=1e308"                               QT_SCALE_FACTOR=1e308
+row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=1e-300"                              QT_SCALE_FACTOR=1e-300
+row xvfb    none          scale-kept                                                "QT_SCALE_FACTOR=0.5 is kept"                         QT_SCALE_FACTOR=0.5
+row xvfb    none          window-or-ends                                            "ulimit -n 8"
+row weston  silent        gives-way                                                 "a silent X server, Wayland offered"                  'DISPLAY=$display'
+row weston  stopped       gives-way                                                 "a stopped X server, Wayland offered"                 'DISPLAY=$display'
+row weston  answers-late  window                                                    "Wayland offered, X answers the setup after 4 s"      'DISPLAY=$display' QT_XCB_NO_MITSHM=1
+row weston  stalls        window                                                    "Wayland offered, X stalls for 5 s after the setup"   'DISPLAY=$display' QT_XCB_NO_MITSHM=1
+inherited_row
+
+[ "$failures" = 0 ]
