@@ -139,7 +139,7 @@ void XServerWatch::Run(std::stop_token stop) {
         if (passed_over.contains(id)) continue;
         std::optional<std::string> display = XDisplayOf(descriptor.fd);
         if (display) {
-          setup = Setup{descriptor, std::move(*display)};
+          setup = Setup{descriptor, std::move(*display), 0, Clock::now()};
           break;
         }
         if (!NotConnectedYet(descriptor)) passed_over.insert(id);
