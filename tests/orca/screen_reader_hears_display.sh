@@ -39,6 +39,16 @@ esac
 home=$(mktemp -d)
 orca_pid=""
 program_pid=""
+# Ends the Orca this test started: what script(1) runs on its terminal (Orca, or the namespace
+# that holds it), then script itself.
+end_orca() {
+  [ -n "$orca_pid" ] || return 0
+  local child
+  for child in $(pgrep -P "$orca_pid" || true); do kill "$child" 2>/dev/null || true; done
+  kill "$orca_pid" 2>/dev/null || true
+  orca_pid=""
+}
+
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   end_orca
@@ -60,11 +70,12 @@ log=$home/orca.log
 bus=(/usr/bin/python3 "$here/accessibility_bus.py")
 wait_seconds=120
 
-# What Orca has spoken so far, one utterance a line. Orca 43 names a button's role "push button",
-# Orca 48 "button"; the first is read as the second.
+# What Orca has spoken so far, one utterance a line. A key is spoken as its name and role: Orca 43
+# says "Zero push button.", Orca 48 "Zero button." and Orca 51 "Zero button"; all are read as the
+# second.
 utterances() {
   sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}\({.*\|None\)$/\1/p" "$log" 2>/dev/null |
-    sed 's/ push button\.$/ button./'
+    sed 's/ push button\.$/ button./; s/ button$/ button./'
 }
 
 fail() {
@@ -98,16 +109,18 @@ await_utterance() {
 }
 
 # Orca allows one instance for each user: at its start it looks for other processes named orca of
-# the same user, and ends when it finds one (the user's own Orca, another test run's). In a process
-# namespace of its own it finds none. An ordinary user gets one inside a user namespace of its
-# own, which a chroot refuses; root needs no user namespace for it. Where neither can be had, this
-# Orca shares the process list, and can only start while no other Orca of the user runs. The
+# the same user, and ends when it finds one (the user's own Orca, another test run's). With a
+# process list of its own it finds none. An ordinary user can have one inside a user namespace of
+# its own, which a chroot refuses; root needs no user namespace for it. Where neither can be had,
+# this Orca shares the process list, and can only start while no other Orca of the user runs. The
 # tests' own Orcas never run at once (tests/orca/CMakeLists.txt).
+own_process_list=(--pid --fork --mount --propagation unchanged --kill-child
+  "$here/own_process_list.sh")
 orca_apart=()
-if unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
-  orca_apart=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
-elif [ "$(id -u)" -eq 0 ] && unshare --pid --fork --mount-proc true 2>/dev/null; then
-  orca_apart=(unshare --pid --fork --mount-proc --kill-child)
+if unshare --user --map-current-user "${own_process_list[@]}" true 2>/dev/null; then
+  orca_apart=(unshare --user --map-current-user "${own_process_list[@]}")
+elif [ "$(id -u)" -eq 0 ] && unshare "${own_process_list[@]}" true 2>/dev/null; then
+  orca_apart=(unshare "${own_process_list[@]}")
 elif others=$(pgrep -u "$(id -u)" -x orca); then
   echo "FAIL: another Orca of this user runs (process ${others//$'\n'/, }), and with no" \
     "process namespace to be had here this test's Orca would end at its start" >&2
@@ -130,16 +143,6 @@ start_orca() {
     [ "$SECONDS" -lt "$deadline" ] || fail "Orca did not start listening in $wait_seconds s"
     sleep 0.1
   done
-}
-
-# Ends the Orca this test started: what script(1) runs on its terminal (Orca, or the namespace
-# that holds it), then script itself.
-end_orca() {
-  [ -n "$orca_pid" ] || return 0
-  local child
-  for child in $(pgrep -P "$orca_pid" || true); do kill "$child" 2>/dev/null || true; done
-  kill "$orca_pid" 2>/dev/null || true
-  orca_pid=""
 }
 
 start_program() {
