@@ -129,6 +129,7 @@ fi
 
 start_orca() {
   cp "$here/orca-customizations.py" "$home/orca/orca-customizations.py"
+  /usr/bin/python3 "$here/orca_settings.py" || fail "Orca's settings could not be written"
   local orca_command=("${orca_apart[@]}" env SPEECHD_ADDRESS="unix_socket:$home/no-speech-server"
     orca -u "$home/orca" --disable braille,sound,key-echo --debug-file /dev/stdout)
   # Orca writes its log in blocks to a file, and line by line to a terminal: it runs on one that
