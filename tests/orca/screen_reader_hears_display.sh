@@ -31,10 +31,10 @@ case "$order" in
   --orca-first | --orca-later) ;;
   *) echo "usage: $0 PROGRAM [--orca-first | --orca-later]" >&2; exit 2 ;;
 esac
-[ -n "${DISPLAY:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || {
+if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   echo "$0: runs on a private X server and D-Bus session: tools/with-xvfb.sh --dbus -- $0 ..." >&2
   exit 2
-}
+fi
 
 home=$(mktemp -d)
 orca_pid=""
