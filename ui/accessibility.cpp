@@ -185,7 +185,8 @@ class KeyAccessible : public QAccessibleWidget {
 // a window without a title after the program instead, as it titles such a window on the screen.
 class SplashAccessible : public QAccessibleWidget {
  public:
-  explicit SplashAccessible(SplashWindow* splash) : QAccessibleWidget(splash, QAccessible::Border) {}
+  explicit SplashAccessible(SplashWindow* splash)
+      : QAccessibleWidget(splash, QAccessible::Border) {}
 
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
