@@ -8,7 +8,7 @@
 # release (debootstrap minbase, with only make, git, sudo and ca-certificates added) holding a
 # fresh clone of the project.
 #   tools/try-fresh-root.sh [options] [RELEASE]
-# RELEASE is bookworm (Debian 12, the default) or trixie (Debian 13).
+# RELEASE is bookworm (Debian 12, the default), trixie (Debian 13) or forky (Debian testing).
 #   make run    as an ordinary user with sudo, on Qt's offscreen platform; passes when the
 #               calculator is still running 15 s after it started
 #   make test   as CI runs it: as root, CI=true, no standard input, no display
@@ -19,7 +19,8 @@ set -euo pipefail
 usage() {
   cat <<EOF
 usage: $0 [options] [RELEASE]
-  RELEASE          the Debian release of the roots: bookworm (Debian 12, default) or trixie (13)
+  RELEASE          the Debian release of the roots: bookworm (Debian 12, default), trixie (13)
+                   or forky (testing)
   --run            try make run (default: both, make run first)
   --test           try make test
   --repo PATH      the git repository to clone (default: the one holding this script)
@@ -108,14 +109,24 @@ make_base() {
   echo "== Making the pristine $release root from $mirror"
   rm -rf --one-file-system "$build"
   current_root=$build
+  # A debootstrap older than the release has no script by its name; every release after the
+  # newest it knows is made as unstable is.
+  local script=/usr/share/debootstrap/scripts/$release
+  [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
   debootstrap --variant=minbase --include=make,git,sudo,ca-certificates \
-    "$release" "$build" "$mirror"
+    "$release" "$build" "$mirror" "$script"
   # The archives an installed Debian follows: the release, its updates and its security fixes.
   cat >"$build/etc/apt/sources.list" <<EOF
 deb $mirror $release main
 deb $mirror $release-updates main
 deb ${mirror}-security $release-security main
 EOF
+  # The testing archive's Release files are valid for a week only; a mirror that keeps a snapshot
+  # of it serves them past that date. The trial's root takes them all the same (this setting is
+  # the trial's, not one the project's install steps make).
+  if [ "$release" = forky ]; then
+    echo 'Acquire::Check-Valid-Until "false";' >"$build/etc/apt/apt.conf.d/90trial-snapshot-mirror"
+  fi
   chroot "$build" apt-get clean
   tar -C "$build" -cf "$base_tar.part" .
   mv "$base_tar.part" "$base_tar"
@@ -244,7 +255,7 @@ main() {
       --make-args) read -r -a make_args <<<"$2"; shift ;;
       --keep) keep=true ;;
       -h | --help) usage; exit 0 ;;
-      bookworm | trixie) release=$1 ;;
+      bookworm | trixie | forky) release=$1 ;;
       *) usage >&2; exit 2 ;;
     esac
     shift

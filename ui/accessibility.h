@@ -31,7 +31,8 @@ class DisplayLabel;
 void KeepScreenReaderBridgeOn();
 
 // Once the application is made: every key and display, whichever window makes it, is presented
-// as described above.
+// as described above, and the splash window is named by its empty caption, as a window without a
+// title bar.
 void InstallControlAccessibility();
 
 // Tells screen readers the display's text, once; nothing while no screen reader listens or the

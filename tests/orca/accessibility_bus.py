@@ -6,7 +6,9 @@
 
 """What the session's accessibility bus says, for the screen reader tests.
 
-    accessibility_bus.py status           prints "IsEnabled=... ScreenReaderEnabled=..."
+    accessibility_bus.py status           prints "IsEnabled=... ScreenReaderEnabled=...", each
+                                          flag the bus has (newer buses have no
+                                          ScreenReaderEnabled)
     accessibility_bus.py listening        succeeds once a screen reader listens for focus changes
     accessibility_bus.py registered NAME  succeeds once the program NAME is on the bus
 
@@ -33,11 +35,12 @@ def session_call(interface, method, parameters, reply_type):
 
 def status():
     session_call("org.a11y.Bus", "GetAddress", None, "(s)")
+    (properties,) = session_call("org.freedesktop.DBus.Properties", "GetAll",
+                                 GLib.Variant("(s)", ("org.a11y.Status",)), "(a{sv})")
     flags = []
     for name in ("IsEnabled", "ScreenReaderEnabled"):
-        (value,) = session_call("org.freedesktop.DBus.Properties", "Get",
-                                GLib.Variant("(ss)", ("org.a11y.Status", name)), "(v)")
-        flags.append(f"{name}={'true' if value else 'false'}")
+        if name in properties:
+            flags.append(f"{name}={'true' if properties[name] else 'false'}")
     print(" ".join(flags))
     return 0
 

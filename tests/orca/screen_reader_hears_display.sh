@@ -8,19 +8,20 @@
 # witness of what it speaks: every key's name as the focus reaches it, and the display's new text
 # once after every press, in that order and nothing more.
 #
-#   tests/orca/screen_reader_hears_display.sh PROGRAM [--orca-first | --orca-later]
+#   tools/with-xvfb.sh --dbus -- tests/orca/screen_reader_hears_display.sh PROGRAM [ORDER]
 #
-# --orca-first (the default) starts Orca, then the program. --orca-later starts the program in a
-# session where no assistive technology is on (the accessibility bus running, IsEnabled and
-# ScreenReaderEnabled false), and Orca only once the program's window is up, as a user turns the
-# screen reader on while programs run.
+# ORDER --orca-first (the default) starts Orca, then the program. --orca-later starts the program
+# in a session where no assistive technology is on (the accessibility bus running, and neither
+# IsEnabled nor, where the bus still has it, ScreenReaderEnabled true), and Orca only once the
+# program's window is up, as a user turns the screen reader on while programs run.
 #
-# Runs the program on its own X server and D-Bus session (tools/with-xvfb.sh), with a private
-# home, so no setting of the user's desktop is touched. Orca runs with braille, sound and key echo
-# off, and with speech on but pointed at a speech server that is not there, so that it says
-# nothing aloud and logs each utterance as "SPEECH OUTPUT: '...'" (Orca 48 logs nothing of what it
-# would announce while speech is off). Every wait is on a condition, with a deadline long enough
-# for a loaded machine.
+# Runs inside a private X server and D-Bus session (tools/with-xvfb.sh --dbus, as CMake starts
+# it), with a private home that the session bus also gives the services it starts (the
+# accessibility bus, dconf), so no setting of the user's desktop is touched. Orca runs with
+# braille, sound and key echo off, and with speech on but pointed at a speech server that is not
+# there, so that it says nothing aloud and logs each utterance as "SPEECH OUTPUT: '...'" (Orca 48
+# logs nothing of what it would announce while speech is off). Every wait is on a condition, with
+# a deadline long enough for a loaded machine.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,42 +31,51 @@ case "$order" in
   --orca-first | --orca-later) ;;
   *) echo "usage: $0 PROGRAM [--orca-first | --orca-later]" >&2; exit 2 ;;
 esac
-
-if [ -z "${QUIVOLEX_TEST_HOME:-}" ]; then
-  home=$(mktemp -d)
-  trap 'rm -rf "$home"' EXIT
-  mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/orca"
-  chmod 700 "$home/runtime"
-  # The session bus starts the accessibility bus and dconf with this environment. Whether the
-  # program keeps its screen reader bridge on is its own choice, not the caller's.
-  status=0
-  env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u AT_SPI_BUS_ADDRESS \
-    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" \
-    QUIVOLEX_TEST_HOME="$home" LC_ALL=C.UTF-8 \
-    "$here/../../tools/with-xvfb.sh" --size 800x600 --dbus -- "$0" "$program" "$order" ||
-    status=$?
-  exit "$status"
+if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  echo "$0: runs on a private X server and D-Bus session: tools/with-xvfb.sh --dbus -- $0 ..." >&2
+  exit 2
 fi
 
-home=$QUIVOLEX_TEST_HOME
+home=$(mktemp -d)
+orca_pid=""
+program_pid=""
+# Ends the Orca this test started: what script(1) runs on its terminal (Orca, or the namespace
+# that holds it), then script itself.
+end_orca() {
+  [ -n "$orca_pid" ] || return 0
+  local child
+  for child in $(pgrep -P "$orca_pid" || true); do kill "$child" 2>/dev/null || true; done
+  kill "$orca_pid" 2>/dev/null || true
+  orca_pid=""
+}
+
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  end_orca
+  wait 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime" "$home/orca"
+chmod 700 "$home/runtime"
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
+  XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime LC_ALL=C.UTF-8
+# Whether the program keeps its screen reader bridge on is its own choice, not the caller's.
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
+# Nothing on the session bus has been started yet: what it starts from now on finds the same home.
+dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+  XDG_RUNTIME_DIR LC_ALL
+
 log=$home/orca.log
 bus=(/usr/bin/python3 "$here/accessibility_bus.py")
 wait_seconds=120
-orca_pid=""
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
 
-# What Orca has spoken so far, one utterance a line. Orca 43 names a button's role "push button",
-# Orca 48 "button"; the first is read as the second.
+# What Orca has spoken so far, one utterance a line. A key is spoken as its name and role: Orca 43
+# says "Zero push button.", Orca 48 "Zero button." and Orca 51 "Zero button"; all are read as the
+# second.
 utterances() {
   sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' \{0,1\}\({.*\|None\)$/\1/p" "$log" 2>/dev/null |
-    sed 's/ push button\.$/ button./'
+    sed 's/ push button\.$/ button./; s/ button$/ button./'
 }
 
 fail() {
@@ -98,21 +108,30 @@ await_utterance() {
   done
 }
 
-# Orca allows one instance for each user and finds the others by process name, so that another
-# Orca of the same user (the user's own, another test's) would stop this one. In a process
-# namespace of its own, where one can be had (not in a chroot), it sees none; the tests' own
-# Orcas also never run at once (tests/orca/CMakeLists.txt).
+# Orca allows one instance for each user: at its start it looks for other processes named orca of
+# the same user, and ends when it finds one (the user's own Orca, another test run's). With a
+# process list of its own it finds none. An ordinary user can have one inside a user namespace of
+# its own, which a chroot refuses; root needs no user namespace for it. Where neither can be had,
+# this Orca shares the process list, and can only start while no other Orca of the user runs. The
+# tests' own Orcas never run at once (tests/orca/CMakeLists.txt).
+own_process_list=(--pid --fork --mount --propagation unchanged --kill-child
+  "$here/own_process_list.sh")
+orca_apart=()
+if unshare --user --map-current-user "${own_process_list[@]}" true 2>/dev/null; then
+  orca_apart=(unshare --user --map-current-user "${own_process_list[@]}")
+elif [ "$(id -u)" -eq 0 ] && unshare "${own_process_list[@]}" true 2>/dev/null; then
+  orca_apart=(unshare "${own_process_list[@]}")
+elif others=$(pgrep -u "$(id -u)" -x orca); then
+  echo "FAIL: another Orca of this user runs (process ${others//$'\n'/, }), and with no" \
+    "process namespace to be had here this test's Orca would end at its start" >&2
+  exit 1
+fi
+
 start_orca() {
-  # Orca 43 kills itself when starting takes longer than 10 s, as it may on a loaded machine; the
-  # test's own deadlines judge whether Orca hangs. Orca runs this file from its settings folder.
-  printf '%s\n' 'import orca.settings' 'orca.settings.timeoutTime = 0' \
-    >"$home/orca/orca-customizations.py"
-  local orca_command=(env SPEECHD_ADDRESS="unix_socket:$home/no-speech-server"
+  cp "$here/orca-customizations.py" "$home/orca/orca-customizations.py"
+  /usr/bin/python3 "$here/orca_settings.py" || fail "Orca's settings could not be written"
+  local orca_command=("${orca_apart[@]}" env SPEECHD_ADDRESS="unix_socket:$home/no-speech-server"
     orca -u "$home/orca" --disable braille,sound,key-echo --debug-file /dev/stdout)
-  if unshare --user --map-current-user --pid --fork --mount-proc true 2>/dev/null; then
-    orca_command=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child
-      "${orca_command[@]}")
-  fi
   # Orca writes its log in blocks to a file, and line by line to a terminal: it runs on one that
   # script(1) records.
   SHELL=/bin/bash script --quiet --flush --return --command "$(printf '%q ' "${orca_command[@]}")" \
@@ -176,8 +195,11 @@ if [ "$order" = --orca-first ]; then
   tab_to Minus
 else
   accessibility=$("${bus[@]}" status) || fail "the accessibility bus did not answer"
-  [ "$accessibility" = "IsEnabled=false ScreenReaderEnabled=false" ] ||
-    fail "assistive technology is on before the screen reader starts: $accessibility"
+  # ScreenReaderEnabled is gone from newer accessibility buses; IsEnabled is on every one.
+  case "$accessibility" in
+    "IsEnabled=false" | "IsEnabled=false ScreenReaderEnabled=false") ;;
+    *) fail "assistive technology is on before the screen reader starts: $accessibility" ;;
+  esac
   start_program
   # The main window is up, and active, before the screen reader starts. It is searched for again
   # and again: a search fails when a window it looks at (the splash) goes meanwhile.
