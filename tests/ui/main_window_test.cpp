@@ -59,8 +59,13 @@ void AnswerNextPopup(QObject* owner, std::function<void(QMenu*)> inspect) {
 }
 
 // A right click through the window system, which is what makes Qt send the context menu event.
+// The pointer comes onto the control before it is pressed, as a user's does: Qt 6.11 opens no
+// menu for a right press at the very spot of the press that opened the last one with no motion
+// between them, which only synthesized events can give (the release of a real click that opens a
+// menu goes to the menu, and the pointer moves before the next click).
 void RightClick(QWidget* control) {
   QWidget* window = control->window();
+  QTest::mouseMove(window->windowHandle(), control->mapTo(window, QPoint(0, 0)));
   QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier,
                     control->mapTo(window, control->rect().center()));
 }
