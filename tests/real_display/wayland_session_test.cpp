@@ -10,6 +10,7 @@
 // Weston runs as a window on a private X server (tools/with-weston.sh --on-x11), and the keys go
 // to that window.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -86,6 +87,21 @@ std::optional<LoggedToplevel> NewestToplevelInLog(const QString& log) {
   return toplevels.last();
 }
 
+// The processor time the process `id` has used, in clock ticks (user and system time, the 14th
+// and 15th fields of /proc/PID/stat, counted after the parenthesised command name, which may hold
+// spaces); nothing when it cannot be read.
+std::optional<qint64> ProcessorTicks(qint64 id) {
+  QFile stat(QString("/proc/%1/stat").arg(id));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  // The fields after the name begin with the third.
+  constexpr int kUserTime = 14 - 3;
+  constexpr int kSystemTime = 15 - 3;
+  if (fields.size() <= kSystemTime) return std::nullopt;
+  return fields[kUserTime].toLongLong() + fields[kSystemTime].toLongLong();
+}
+
 }  // namespace
 
 class WaylandSessionTest : public ProgramFixture {
@@ -106,6 +122,9 @@ class WaylandSessionTest : public ProgramFixture {
   void sessionCopyGivesOtherClientsTheDisplayedNumber();
   // A Wayland session that offers XWayland: the program runs there as an X11 client.
   void sessionWithXWaylandRunsTheProgramOnX11();
+  // On Wayland itself under a compositor that shows every window full screen and puts full
+  // screen back: the program leaves it there, sits idle and its windows show.
+  void kioskFullScreenStandsAndTheProgramSitsIdle();
 
  private:
   // The main window's toplevel in the client log, once the log shows it set up: its surface's
@@ -522,6 +541,49 @@ void WaylandSessionTest::sessionWithXWaylandRunsTheProgramOnX11() {
   QCOMPARE(x_.MinimumSize(main), size);
   QCOMPARE(x_.MaximumSize(main), size);
   QCOMPARE(ProgramOutput(), QString());
+}
+
+// Weston's kiosk shell makes every toplevel full screen, and makes it so again when the window
+// leaves it. The program leaves full screen to the compositor after one undo: no loop of undoing
+// and redoing, which costs hundreds of clock ticks a second on both sides. Its windows show.
+void WaylandSessionTest::kioskFullScreenStandsAndTheProgramSitsIdle() {
+  QVERIFY2(qEnvironmentVariable("QT_QPA_PLATFORM") == "wayland" &&
+               qEnvironmentVariable("WAYLAND_DEBUG") == "client",
+           "the program must run on Wayland itself, logging its requests (WAYLAND_DEBUG=client)");
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, qPrintable("no main window: " + ProgramOutput()));
+  const std::optional<LoggedToplevel> main = WaitForMainToplevelInLog();
+  QVERIFY2(main, "the log shows no main window set up");
+  // The splash showed: its surface took a buffer ("-> wl_surface@7.attach(wl_buffer@19, 0, 0)")
+  // before the main window was made.
+  const QList<LoggedToplevel> toplevels = ToplevelsInLog(ProgramOutput());
+  QVERIFY(!toplevels.isEmpty());
+  const qsizetype splash_buffer = ProgramOutput().indexOf(
+      QRegularExpression("-> " + QRegularExpression::escape(toplevels.first().wl_surface) +
+                         R"(\.attach\(wl_buffer[@#]\d+, )"),
+      toplevels.first().made_at);
+  QVERIFY2(splash_buffer >= 0 && splash_buffer < main->made_at, "the splash took no buffer");
+  // The main window shows on the compositor's screen, the same in two screenshots in a row.
+  const QRect readout = DisplayOnScreen();
+  QVERIFY2(!readout.isEmpty(), "the screen shows no display");
+
+  // Over five seconds, with the test's event loop running (it reads the program's log, so a
+  // program that logs a loop is not held up on a full pipe), the program uses no processor time
+  // but what a timer or message it really has may cost: at most two clock ticks (20 ms at the
+  // usual 100 a second). Once its windows are up it has no timer that repeats; a loop with the
+  // compositor costs hundreds of ticks in that time.
+  const qsizetype measured_from = ProgramOutput().size();
+  const std::optional<qint64> before = ProcessorTicks(ProgramId());
+  QVERIFY2(before, "the program's processor time cannot be read");
+  QTest::qWait(5000);
+  const std::optional<qint64> after = ProcessorTicks(ProgramId());
+  QVERIFY2(after && ProgramRunning(), qPrintable("the program ended: " + ProgramOutput()));
+  const qsizetype requests = ProgramOutput().mid(measured_from).count(QLatin1String("  -> "));
+  QVERIFY2(*after - *before <= 2,
+           qPrintable(QString("the program used %1 clock ticks in 5 s and made %2 requests")
+                          .arg(*after - *before)
+                          .arg(requests)));
+  QCOMPARE(ColourBox(WestonScreenshot(), kReadoutColour), readout);
 }
 
 }  // namespace quivolex
