@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
+#include "ui/platform/native_window.h"
+
 namespace quivolex {
 namespace {
 
@@ -65,6 +67,12 @@ void FixedSizeKeeper::Restore() {
   if (!refused || (refused & awaiting_)) return;
   awaiting_ |= refused;
   window_->setWindowState(state & ~undone_);
+  if ((refused & Qt::WindowMaximized) && LeavesMaximisedOnlyAnew()) {
+    // Before the window shows another frame in a state it cannot show. The widget's own hiding
+    // and showing, which a dialog's would add to: a dialog hidden ends its modal run.
+    window_->QWidget::setVisible(false);
+    window_->QWidget::setVisible(true);
+  }
   if (state & Qt::WindowMinimized) {
     window_->show();
     window_->raise();

@@ -6,6 +6,10 @@
 // button for such a window, but the title bar Qt draws itself on Wayland always offers one, and a
 // window manager or compositor may maximise, or minimise, any window by a shortcut or a menu.
 //
+// Where a window can leave a maximised state only by being made anew (LeavesMaximisedOnlyAnew),
+// the keeper hides the window and shows it again at once: the window system then places it anew,
+// in the normal state.
+//
 // Some window systems insist on a state: a kiosk compositor makes every window full screen and
 // puts full screen straight back when the window leaves it. The keeper undoes a state once; when
 // the window system reports the same state again before it has ever reported the window without

@@ -10,6 +10,7 @@
 // Weston runs as a window on a private X server (tools/with-weston.sh --on-x11), and the keys go
 // to that window.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -42,11 +43,8 @@ bool Shows(const QImage& screen, const QImage& picture) {
   return false;
 }
 
-
-// The main window's toplevel in a Wayland client log (WAYLAND_DEBUG=client): the program's second,
-// after the splash's. Its objects' numbers, as the log names them ("wl_surface@28",
-// "xdg_surface@30"), and where in the log it was made; nothing while the log shows no second
-// toplevel.
+// A toplevel in a Wayland client log (WAYLAND_DEBUG=client): its objects' numbers, as the log
+// names them ("wl_surface@28", "xdg_surface@30"), and where in the log it was made.
 struct LoggedToplevel {
   QString wl_surface;
   QString surface;
@@ -54,13 +52,13 @@ struct LoggedToplevel {
   qsizetype made_at = -1;
 };
 
-std::optional<LoggedToplevel> MainToplevelInLog(const QString& log) {
+// Every toplevel the log shows made, oldest first.
+QList<LoggedToplevel> ToplevelsInLog(const QString& log) {
   static const QRegularExpression made(
       R"(-> (xdg_surface[@#]\d+)\.get_toplevel\(new id (xdg_toplevel[@#]\d+)\))");
-  auto found = made.globalMatch(log);
-  for (int count = 0; found.hasNext(); ++count) {
+  QList<LoggedToplevel> toplevels;
+  for (auto found = made.globalMatch(log); found.hasNext();) {
     const QRegularExpressionMatch match = found.next();
-    if (count < 1) continue;
     // An object's number is used again once it is gone: the surface is the last one given it.
     const QRegularExpression given("get_xdg_surface\\(new id " +
                                    QRegularExpression::escape(match.captured(1)) +
@@ -69,11 +67,40 @@ std::optional<LoggedToplevel> MainToplevelInLog(const QString& log) {
     for (auto each = given.globalMatch(log.left(match.capturedStart())); each.hasNext();) {
       wl_surface = each.next().captured(1);
     }
-    return LoggedToplevel{wl_surface, match.captured(1), match.captured(2), match.capturedStart()};
+    toplevels.append({wl_surface, match.captured(1), match.captured(2), match.capturedStart()});
   }
-  return std::nullopt;
+  return toplevels;
 }
 
+// The main window's toplevel: the program's second, after the splash's; nothing while the log
+// shows no second toplevel.
+std::optional<LoggedToplevel> MainToplevelInLog(const QString& log) {
+  const QList<LoggedToplevel> toplevels = ToplevelsInLog(log);
+  if (toplevels.size() < 2) return std::nullopt;
+  return toplevels[1];
+}
+
+// The newest toplevel; nothing while the log shows none.
+std::optional<LoggedToplevel> NewestToplevelInLog(const QString& log) {
+  const QList<LoggedToplevel> toplevels = ToplevelsInLog(log);
+  if (toplevels.isEmpty()) return std::nullopt;
+  return toplevels.last();
+}
+
+// The processor time the process `id` has used, in clock ticks (user and system time, the 14th
+// and 15th fields of /proc/PID/stat, counted after the parenthesised command name, which may hold
+// spaces); nothing when it cannot be read.
+std::optional<qint64> ProcessorTicks(qint64 id) {
+  QFile stat(QString("/proc/%1/stat").arg(id));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  // The fields after the name begin with the third.
+  constexpr int kUserTime = 14 - 3;
+  constexpr int kSystemTime = 15 - 3;
+  if (fields.size() <= kSystemTime) return std::nullopt;
+  return fields[kUserTime].toLongLong() + fields[kSystemTime].toLongLong();
+}
 
 }  // namespace
 
@@ -95,6 +122,9 @@ class WaylandSessionTest : public ProgramFixture {
   void sessionCopyGivesOtherClientsTheDisplayedNumber();
   // A Wayland session that offers XWayland: the program runs there as an X11 client.
   void sessionWithXWaylandRunsTheProgramOnX11();
+  // On Wayland itself under a compositor that shows every window full screen and puts full
+  // screen back: the program leaves it there, sits idle and its windows show.
+  void kioskFullScreenStandsAndTheProgramSitsIdle();
 
  private:
   // The main window's toplevel in the client log, once the log shows it set up: its surface's
@@ -360,8 +390,10 @@ void WaylandSessionTest::sessionNativeWindowsAskForFixedSizes() {
 }
 
 // Weston's desktop shell maximises the active window on Super+Shift+M. It tells the program with a
-// configure event that gives the maximised size; the program keeps its own size, leaves the
-// maximised state, and the compositor's screen shows the window where it stood.
+// configure event that gives the maximised size; the program asks to leave the maximised state
+// and comes back at its own size, in the same toplevel or in one made anew (where the compositor
+// would not answer the request, see LeavesMaximisedOnlyAnew). Either way it goes on working: a
+// key after the refusal shows on the display, and the program still runs.
 void WaylandSessionTest::sessionMaximiseShortcutIsRefused() {
   QVERIFY2(qEnvironmentVariable("WAYLAND_DEBUG") == "client",
            "WAYLAND_DEBUG=client must log the program's requests");
@@ -374,12 +406,12 @@ void WaylandSessionTest::sessionMaximiseShortcutIsRefused() {
   // The window's size as the program gives it: "-> xdg_surface@30.set_window_geometry(0, 0, 436,
   // 262)"; the compositor's configure events: "xdg_toplevel@31.configure(800, 568, array[8])",
   // with 0, 0 where it leaves the size to the program.
-  const QRegularExpression geometry("-> " + QRegularExpression::escape(main->surface) +
-                                    R"(\.set_window_geometry\((.*)\))");
+  const auto geometry = [](const QString& surface) {
+    return QRegularExpression("-> " + QRegularExpression::escape(surface) +
+                              R"(\.set_window_geometry\((.*)\))");
+  };
   const QRegularExpression sized_configure(QRegularExpression::escape(main->toplevel) +
                                            R"(\.configure\(([1-9]\d*, \d+), )");
-  const QString size = geometry.match(ProgramOutput(), main->made_at).captured(1);
-  QVERIFY2(!size.isEmpty(), "the main window gave no size");
   const QRect readout = DisplayOnScreen();
   QVERIFY2(!readout.isEmpty(), "the screen shows no display");
 
@@ -393,41 +425,66 @@ void WaylandSessionTest::sessionMaximiseShortcutIsRefused() {
              return asked_at >= 0;
            }),
            "the compositor never asked the main window to maximise");
-  // The program answers every configure event with the size it keeps, and asks to leave the
-  // maximised state, which is how a Wayland client refuses it; the window stays where it stood.
   QVERIFY2(WaitUntil([&] {
              return ProgramOutput().indexOf("-> " + main->toplevel + ".unset_maximized()",
                                             asked_at) >= 0;
            }),
            "the program did not refuse the maximised state");
-  QImage screen;
-  QVERIFY2(WaitUntil([&] {
-             screen = WestonScreenshot();
-             return geometry.match(ProgramOutput(), asked_at).hasMatch() &&
-                    ColourBox(screen, kReadoutColour) == readout;
-           }),
-           qPrintable("the display went from " + Describe(readout) + " to " +
-                      Describe(ColourBox(screen, kReadoutColour))));
   // The size the window last gave before the compositor asked is the one it keeps (Qt 6.8 gives
-  // its size a second time once its decoration is made, with the decoration counted). Qt 6.4
-  // never gives another size; Qt 6.8 takes the maximised size for a moment before the program
-  // undoes the state, so what counts is the size the window comes back to.
-  QString kept = size;
+  // its size a second time once its decoration is made, with the decoration counted). Qt 6.8 takes
+  // the maximised size for a moment before the program undoes the state, so what counts is the
+  // size the window comes back to, in its newest toplevel.
+  const QString before = ProgramOutput().left(asked_at);
+  QString kept;
+  for (auto given = geometry(main->surface).globalMatch(before, main->made_at); given.hasNext();) {
+    kept = given.next().captured(1);
+  }
+  QVERIFY2(!kept.isEmpty(), "the main window gave no size");
   QStringList sizes;
   const bool came_back = WaitUntil([&] {
+    const QString log = ProgramOutput();
+    const std::optional<LoggedToplevel> newest = NewestToplevelInLog(log);
     sizes.clear();
-    for (auto given = geometry.globalMatch(ProgramOutput(), main->made_at); given.hasNext();) {
-      const QRegularExpressionMatch each = given.next();
-      if (each.capturedStart() < asked_at) {
-        kept = each.captured(1);
-      } else {
-        sizes.append(each.captured(1));
-      }
+    if (!newest) return false;
+    for (auto given = geometry(newest->surface).globalMatch(log, qMax(asked_at, newest->made_at));
+         given.hasNext();) {
+      sizes.append(given.next().captured(1));
     }
     return !sizes.isEmpty() && sizes.last() == kept;
   });
   QVERIFY2(came_back, qPrintable("kept " + kept + ", then gave " + sizes.join(" / ")));
-  QCOMPARE(ColourBox(WestonScreenshot(), kReadoutColour), readout);
+  // The compositor shows the display at its size; a toplevel made anew is placed anew.
+  QRect shown;
+  QVERIFY2(WaitUntil([&] {
+             shown = ColourBox(WestonScreenshot(), kReadoutColour);
+             return shown.size() == readout.size();
+           }),
+           qPrintable("the display went from " + Describe(readout) + " to " + Describe(shown)));
+
+  // The refused window goes on working: a key repaints the display, which the compositor takes.
+  QVERIFY(Press(*frame, "push button", "One"));
+  QString display;
+  QVERIFY2(DisplayShows(*frame, "1.", &display) && ProgramRunning(),
+           qPrintable("after a key the display shows " + display + "; the program " +
+                      (ProgramRunning() ? "runs" : "ended: " + ProgramOutput().right(2000))));
+  const qsizetype pressed_at = ProgramOutput().size();
+  // The compositor has taken the frame that shows the key once it calls back the frame callback
+  // asked for with it: "-> wl_surface@36.frame(new id wl_callback@30)", then the commit, then
+  // "wl_callback@30.done(1234)". A frame it refuses ends the program instead.
+  const QRegularExpression asked_frame(
+      R"(-> (wl_surface[@#]\d+)\.frame\(new id (wl_callback[@#]\d+)\))");
+  const auto frame_taken = [&](const QString& log) {
+    const std::optional<LoggedToplevel> newest = NewestToplevelInLog(log);
+    for (auto each = asked_frame.globalMatch(log, pressed_at); newest && each.hasNext();) {
+      const QRegularExpressionMatch asked = each.next();
+      if (asked.captured(1) != newest->wl_surface) continue;
+      if (log.indexOf(asked.captured(2) + ".done(", asked.capturedEnd()) >= 0) return true;
+    }
+    return false;
+  };
+  QVERIFY2(WaitUntil([&] { return !ProgramRunning() || frame_taken(ProgramOutput()); }) &&
+               ProgramRunning(),
+           qPrintable("the program ended after a key: " + ProgramOutput().right(2000)));
 }
 
 // Ctrl+C on Wayland itself, read back from the clipboard by another Wayland client, which the
@@ -484,6 +541,49 @@ void WaylandSessionTest::sessionWithXWaylandRunsTheProgramOnX11() {
   QCOMPARE(x_.MinimumSize(main), size);
   QCOMPARE(x_.MaximumSize(main), size);
   QCOMPARE(ProgramOutput(), QString());
+}
+
+// Weston's kiosk shell makes every toplevel full screen, and makes it so again when the window
+// leaves it. The program leaves full screen to the compositor after one undo: no loop of undoing
+// and redoing, which costs hundreds of clock ticks a second on both sides. Its windows show.
+void WaylandSessionTest::kioskFullScreenStandsAndTheProgramSitsIdle() {
+  QVERIFY2(qEnvironmentVariable("QT_QPA_PLATFORM") == "wayland" &&
+               qEnvironmentVariable("WAYLAND_DEBUG") == "client",
+           "the program must run on Wayland itself, logging its requests (WAYLAND_DEBUG=client)");
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, qPrintable("no main window: " + ProgramOutput()));
+  const std::optional<LoggedToplevel> main = WaitForMainToplevelInLog();
+  QVERIFY2(main, "the log shows no main window set up");
+  // The splash showed: its surface took a buffer ("-> wl_surface@7.attach(wl_buffer@19, 0, 0)")
+  // before the main window was made.
+  const QList<LoggedToplevel> toplevels = ToplevelsInLog(ProgramOutput());
+  QVERIFY(!toplevels.isEmpty());
+  const qsizetype splash_buffer = ProgramOutput().indexOf(
+      QRegularExpression("-> " + QRegularExpression::escape(toplevels.first().wl_surface) +
+                         R"(\.attach\(wl_buffer[@#]\d+, )"),
+      toplevels.first().made_at);
+  QVERIFY2(splash_buffer >= 0 && splash_buffer < main->made_at, "the splash took no buffer");
+  // The main window shows on the compositor's screen, the same in two screenshots in a row.
+  const QRect readout = DisplayOnScreen();
+  QVERIFY2(!readout.isEmpty(), "the screen shows no display");
+
+  // Over five seconds, with the test's event loop running (it reads the program's log, so a
+  // program that logs a loop is not held up on a full pipe), the program uses no processor time
+  // but what a timer or message it really has may cost: at most two clock ticks (20 ms at the
+  // usual 100 a second). Once its windows are up it has no timer that repeats; a loop with the
+  // compositor costs hundreds of ticks in that time.
+  const qsizetype measured_from = ProgramOutput().size();
+  const std::optional<qint64> before = ProcessorTicks(ProgramId());
+  QVERIFY2(before, "the program's processor time cannot be read");
+  QTest::qWait(5000);
+  const std::optional<qint64> after = ProcessorTicks(ProgramId());
+  QVERIFY2(after && ProgramRunning(), qPrintable("the program ended: " + ProgramOutput()));
+  const qsizetype requests = ProgramOutput().mid(measured_from).count(QLatin1String("  -> "));
+  QVERIFY2(*after - *before <= 2,
+           qPrintable(QString("the program used %1 clock ticks in 5 s and made %2 requests")
+                          .arg(*after - *before)
+                          .arg(requests)));
+  QCOMPARE(ColourBox(WestonScreenshot(), kReadoutColour), readout);
 }
 
 }  // namespace quivolex

@@ -5,6 +5,7 @@
 #include "ui/platform/native_window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -15,7 +16,6 @@
 #include <xcb/xcb_ewmh.h>
 
 #include <QtGui/qguiapplication_platform.h>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +25,15 @@
 #endif
 
 namespace quivolex {
+
+bool LeavesMaximisedOnlyAnew() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+#else
+  return false;
+#endif
+}
+
 namespace {
 
 // The frame as Qt knows it: on X11 nothing before the window manager has framed the window.

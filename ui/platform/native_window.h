@@ -27,6 +27,14 @@ class QWidget;
 
 namespace quivolex {
 
+// Whether a fixed-size window leaves a maximised state the window system has set only by being
+// made anew. On Wayland a window that has taken a maximised configure must show the configured
+// size until it takes another; Qt before 6.8 keeps a fixed-size window at its own size instead.
+// The request to leave the state then goes unanswered by a compositor that answers only once it
+// has seen the maximised size shown (Weston 10), which ends the program at the window's next
+// frame as a protocol error. A window made anew starts in the normal state.
+bool LeavesMaximisedOnlyAnew();
+
 class NativeWindow : public QObject, public QAbstractNativeEventFilter {
  public:
   // For the top-level `window`, whose child it becomes.
