@@ -10,6 +10,7 @@
 // Weston runs as a window on a private X server (tools/with-weston.sh --on-x11), and the keys go
 // to that window.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
