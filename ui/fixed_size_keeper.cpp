@@ -71,6 +71,9 @@ void FixedSizeKeeper::Restore() {
     // Before the window shows another frame in a state it cannot show. The widget's own hiding
     // and showing, which a dialog's would add to: a dialog hidden ends its modal run.
     window_->QWidget::setVisible(false);
+    // At its own size, which a window that took the maximised size (Qt 6.8 and later) would
+    // otherwise give its new toplevel.
+    window_->resize(window_->minimumSize());
     window_->QWidget::setVisible(true);
   }
   if (state & Qt::WindowMinimized) {

@@ -27,11 +27,7 @@
 namespace quivolex {
 
 bool LeavesMaximisedOnlyAnew() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-#else
-  return false;
-#endif
 }
 
 namespace {

@@ -28,11 +28,13 @@ class QWidget;
 namespace quivolex {
 
 // Whether a fixed-size window leaves a maximised state the window system has set only by being
-// made anew. On Wayland a window that has taken a maximised configure must show the configured
-// size until it takes another; Qt before 6.8 keeps a fixed-size window at its own size instead.
-// The request to leave the state then goes unanswered by a compositor that answers only once it
-// has seen the maximised size shown (Weston 10), which ends the program at the window's next
-// frame as a protocol error. A window made anew starts in the normal state.
+// made anew: on Wayland, with every Qt. A window that has taken a maximised configure must show
+// the configured size until it takes another. Qt before 6.8 keeps a fixed-size window at its own
+// size instead; the request to leave the state then goes unanswered by a compositor that answers
+// only once it has seen the maximised size shown (Weston 10), which ends the program at the
+// window's next frame as a protocol error. Qt 6.11 takes the maximised size, but after the
+// request and the compositor's answer it can leave the window showing a buffer nothing has
+// painted (black, without its title bar). A window made anew starts in the normal state.
 bool LeavesMaximisedOnlyAnew();
 
 class NativeWindow : public QObject, public QAbstractNativeEventFilter {
