@@ -57,11 +57,14 @@ free_display() {
   echo ":$number"
 }
 
-# Starts Xvfb with the given options on a display it picks; sets server_pid and display.
+# Starts Xvfb with the given options on a display it picks; sets server_pid and display. The
+# server has a session of its own, so that a stopped one stays stopped: the kernel sends SIGHUP
+# and SIGCONT to a process group with stopped members once no member has a parent outside it,
+# as happens to this script's group when whatever started the tests goes first.
 start_xvfb() {
   rm -f "$work/displayfd"
   mkfifo "$work/displayfd"
-  Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$work/displayfd" </dev/null >/dev/null 2>&1 &
+  setsid Xvfb -displayfd 3 -nolisten tcp "$@" 3>"$work/displayfd" </dev/null >/dev/null 2>&1 &
   server_pid=$!
   started+=("$server_pid")
   read -r -t 30 display <"$work/displayfd" || { fail "Xvfb did not start"; return 1; }
@@ -150,9 +153,17 @@ window_shows() {
   return 1
 }
 
-# The connections the compositor has accepted on its socket.
+# The connections the compositor has accepted on its socket. The compositor keeps its end of a
+# connection whose client has ended until it next reads, so a row first waits until no client of
+# an earlier row is left beside the compositor's own ones, counted before the first row.
 wayland_clients() { grep -c " 03 .* $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY\$" /proc/net/unix; }
 on_wayland() { [ "$(wayland_clients)" -gt "$before" ] || ended; }
+[ "$session" = weston ] && own_clients=$(wayland_clients)
+earlier_clients_gone() { [ "$(wayland_clients)" -le "$own_clients" ]; }
+count_clients() {
+  wait_until 30 earlier_clients_gone || fail "the compositor kept an earlier row's client"
+  before=$(wayland_clients)
+}
 
 # What must come of a row: each sets nothing and calls fail when it does not come.
 expect() {
@@ -222,7 +233,7 @@ row() {
   shift 4
   [ "$where" = "$session" ] || return 0
   launcher=() connections=1 before=0
-  [ "$session" = weston ] && before=$(wayland_clients)
+  [ "$session" = weston ] && count_clients
   if fixture "$fixture_name"; then
     # The row's words name the fixture's display, set only now.
     local words=() word
@@ -246,7 +257,8 @@ row() {
 inherited_row() {
   name="an inherited connection to a stalled X server is not touched"
   [ "$session" = weston ] || return 0
-  before=$(wayland_clients) connections=2
+  connections=2
+  count_clients
   fixture silent
   launcher=(python3 "$fixtures/hold_x_connection.py" "$display" "$work/pid" "$work/report")
   launch DISPLAY="$display"

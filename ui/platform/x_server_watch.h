@@ -9,15 +9,19 @@
 // While it lives, the watch looks every few milliseconds at this process's first connection to a
 // local X server (a socket under /tmp/.X11-unix, named or abstract) opened after it started;
 // descriptors open before, such as one inherited from the parent, are never touched. It opens no
-// connection of its own. As soon as the server has read from the connection, or holds nothing
-// unread while the program waits for its answer, the setup is under way and the watch stops for
-// good: a connection that has been set up is never touched. When the server leaves the setup
-// unread, unchanged, for `patience`, the watch says so in one line and shuts that connection
-// down: the blocked connect then fails as a refused one does, and Qt goes on to its next platform.
-// It is started only where a platform follows X11 in Qt's list.
+// connection of its own. It stops for good as soon as the setup is under way: the server has
+// sent something; or the backlog, once seen nonzero, changed (the server read from it, or libxcb
+// sent requests, which it does only once the setup is answered); or the server holds nothing
+// unread while a thread of the program is blocked waiting for its answer on that connection
+// (X11 has the client speak first, so such a thread has sent the setup). None of these rests on
+// when the watch happens to look, or on what else the program's threads wait for. When the
+// server leaves the setup unread, unchanged, for `patience`, the watch says so in one line and
+// shuts that connection down: the blocked connect then fails as a refused one does, and Qt goes
+// on to its next platform. It is started only where a platform follows X11 in Qt's list.
 //
 // What it cannot tell apart: a server that reads and answers the setup between two looks and at
-// once stops reading looks like one that never read it.
+// once stops reading, before any thread is seen waiting on the connection, looks like one that
+// never read it.
 
 #ifndef QUIVOLEX_UI_PLATFORM_X_SERVER_WATCH_H_
 #define QUIVOLEX_UI_PLATFORM_X_SERVER_WATCH_H_
