@@ -5,6 +5,8 @@
 # The two set-up commands of the README, each complete on its own:
 #   make run    installs what building and running need, builds the program and starts it
 #   make test   installs what testing needs, then builds and runs every test suite
+# and the quick loop while working on the program:
+#   make check  builds and runs the engine's suites and the windows' on the offscreen platform
 #
 # Every target that configures or builds has the installer of its package list as a
 # prerequisite, and nothing else beside it, so even under make -j no cmake starts before
@@ -15,7 +17,7 @@
 # The release preset builds the benchmarks; building and running the program alone does not need
 # Google Benchmark, so run and build configure the same build folder with them off.
 .NOTPARALLEL:
-.PHONY: run program build test asan-test fuzz-test bench measure clean \
+.PHONY: run program build test check asan-test fuzz-test bench measure clean \
         deps-build deps-test deps-bench
 
 JOBS ?= $(shell nproc)
@@ -42,6 +44,12 @@ test: deps-test
 	ctest --preset release -j $(JOBS)
 	$(MAKE) --no-print-directory asan-test
 	$(MAKE) --no-print-directory fuzz-test
+
+# The tests labelled engine or ui that need no real display (those also labelled xvfb or weston).
+check: deps-test
+	$(CONFIGURE_RELEASE)
+	$(BUILD_RELEASE) --target check_programs
+	ctest --preset release -j $(JOBS) -L '^(engine|ui)$$' -LE '^(xvfb|weston)$$'
 
 asan-test: deps-test
 	cmake --preset asan

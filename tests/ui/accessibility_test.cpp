@@ -187,23 +187,29 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Readout()->DisplayText(), QStringLiteral("0."));
   }
 
-  // Every key announces the display's text once, changed or not; the display never announces
-  // while it is not on screen.
+  // Every key announces the display's text once, changed or not, the whole number even where the
+  // display shows it cut; the display never announces while it is not on screen.
   void displayAnnouncesEveryKeyOnce_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("spoken");
-    QTest::newRow("digits") << QStringList{"1", "2"} << QStringList{"1.", "12."};
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("digits") << QStringList{"1", "2"} << QStringList{"1.", "12."} << false;
     QTest::newRow("an operator that leaves the display as it is")
-        << QStringList{"1", "2", "+"} << QStringList{"1.", "12.", "12."};
+        << QStringList{"1", "2", "+"} << QStringList{"1.", "12.", "12."} << false;
     QTest::newRow("a result") << QStringList{"4", "X", "3", "="}
-                              << QStringList{"4.", "4.", "3.", "12"};
+                              << QStringList{"4.", "4.", "3.", "12"} << false;
+    QStringList ones;
+    for (int count = 1; count <= 40; ++count) ones << QString(count, QLatin1Char('1')) + ".";
+    QTest::newRow("a number longer than the display") << QStringList(40, "1") << ones << true;
   }
   void displayAnnouncesEveryKeyOnce() {
     QFETCH(QStringList, keys);
     QFETCH(QStringList, spoken);
+    QFETCH(bool, cut);
     QVERIFY2(AccessibilityTurnsOn(), kAccessibilityOff);
     QVERIFY(announcements_.texts.isEmpty());
     ClickKeys(window_, keys);
+    QCOMPARE(Readout()->text() != Readout()->DisplayText(), cut);
     QCOMPARE(announcements_.texts, spoken);
 
     // Every announcement comes from the display, whose own name is the whole text too.

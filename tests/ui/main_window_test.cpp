@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -322,6 +323,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->size(), window_size);
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Readout());
     QCOMPARE(readout->text(QAccessible::Value), whole);
+    QCOMPARE(readout->text(QAccessible::Name), whole);
   }
 
   void focusStartsOnZeroAndFollowsTheOrder_data() {
@@ -365,6 +367,28 @@ class MainWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(Display(), QStringLiteral("056."));
+  }
+
+  // A held key presses the focused key once, as a click does, however long the keyboard repeats
+  // it: the repeats come as further presses, each after a release, all marked as repeats.
+  void heldKeyPressesTheFocusedKeyOnce_data() { spaceAndEnterPressTheFocusedKey_data(); }
+
+  void heldKeyPressesTheFocusedKeyOnce() {
+    QFETCH(int, key);
+    QPushButton* seven = Key("Number", 7);
+    seven->setFocus();
+    QCOMPARE(QApplication::focusWidget(), seven);
+    const auto send = [seven, key](QEvent::Type type, bool repeat) {
+      QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+      QApplication::sendEvent(seven, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 30; ++repeat) {
+      send(QEvent::KeyRelease, true);
+      send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(Display(), QStringLiteral("7."));
   }
 
   void typedCharactersDoNothing_data() {

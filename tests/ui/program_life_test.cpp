@@ -153,6 +153,12 @@ class ProgramLifeTest : public QObject {
   void initTestCase() { InstallProgramSettings(); }
   void cleanup() { test::CloseAllWindows(); }
 
+  // The desktop file name, which a Wayland shell gets as the windows' app id and by which it finds
+  // the installed desktop entry, QUIVOLEX_APP_ID.desktop, with its icon and name.
+  void desktopFileNameIsTheDesktopEntrys() {
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(QUIVOLEX_APP_ID));
+  }
+
   void splashWindow() {
     ProgramLife life;
     life.Start();

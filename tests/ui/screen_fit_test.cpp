@@ -4,7 +4,8 @@
 
 // Keeping windows whole on the screen: the rule itself, and the three windows on the offscreen
 // platform's small screen of 640 x 400 (a screen of 1280 x 800 scaled by two), where the main
-// window's laid-out place would put its bottom row of keys below the screen. The windows with a
+// window's laid-out place would put its bottom row of keys below the screen, and the About window
+// on a second screen of 320 x 240 beside it, smaller than the window. The windows with a
 // title bar also run on a real X server's screen of 320 x 240, smaller than either window, where
 // the window manager tells their frames only on request.
 
@@ -23,6 +24,7 @@ namespace quivolex {
 namespace {
 
 const QRect kSmallScreen(0, 0, 640, 400);
+const QRect kTinyScreen(640, 0, 320, 240);
 
 class ScreenFitTest : public QObject {
   Q_OBJECT
@@ -93,6 +95,24 @@ class ScreenFitTest : public QObject {
     QVERIFY(kSmallScreen.contains(outer));
     QVERIFY(qAbs(outer.left() - (kSmallScreen.right() - outer.right())) <= 1);
     QVERIFY(qAbs(outer.top() - (kSmallScreen.bottom() - outer.bottom())) <= 1);
+  }
+
+  // On a screen smaller than itself, the About window keeps its title bar's corner at the
+  // screen's corner, where a centred window would have it off the screen. (The offscreen platform
+  // makes its screens in the order of their names, the first the primary one; a window goes to the
+  // screen where it stands.)
+  void aboutLargerThanItsScreenKeepsItsTitleBarOnIt() {
+    QScreen* tiny = QGuiApplication::screenAt(kTinyScreen.center());
+    QVERIFY(tiny != nullptr);
+    QCOMPARE(tiny->geometry(), kTinyScreen);
+    QPointer<AboutWindow> about = new AboutWindow();
+    about->move(kTinyScreen.topLeft());
+    about->ShowAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    const QRect outer = about->frameGeometry();
+    QVERIFY(outer.width() > kTinyScreen.width() || outer.height() > kTinyScreen.height());
+    QCOMPARE(outer.topLeft(), kTinyScreen.topLeft());
+    QCOMPARE(about->screen(), tiny);
   }
 
   // Whatever the screen, a window with its frame stands where the rule puts it: whole on the
