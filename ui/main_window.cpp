@@ -28,10 +28,10 @@
 #include "ui/about_window.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/fonts.h"
 #include "ui/number_locale.h"
 #include "ui/pictures.h"
-#include "ui/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
@@ -240,7 +240,12 @@ void MainWindow::BuildMenus() {
   if (!copy_keys.contains(QKeySequence(Qt::Key_Copy))) copy_keys.append(QKeySequence(Qt::Key_Copy));
   copy_->setShortcuts(copy_keys);
   readout_->addAction(copy_);
-  readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The menu reads in the application's direction, like the menu bar, not in the display's,
+  // which stays left to right.
+  readout_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(readout_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+    QMenu::exec(readout_->actions(), readout_->mapToGlobal(at), nullptr, this);
+  });
 }
 
 void MainWindow::WireEvents() {
