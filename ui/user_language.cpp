@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QtGlobal>
 
+#include "ui/fonts.h"
+
 namespace quivolex {
 namespace {
 
@@ -50,6 +52,7 @@ void InstallUserLanguage() {
     if (InstallTranslation(language, program, own)) {
       InstallTranslation(language, QStringLiteral("qtbase"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      InstallLanguageFonts(language);
       return;
     }
     // A language the program speaks only in another region's form (Brazilian Portuguese for

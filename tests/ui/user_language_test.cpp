@@ -17,10 +17,12 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSet>
@@ -472,6 +474,27 @@ class UserLanguageTest : public QObject {
              column >= 0       ? QStringList({"OK", "OK", "OK", "Aceptar"}).at(column)
              : qt_ok.isEmpty() ? QStringLiteral("OK")
                                : QString(qt_ok).remove(QLatin1Char('&')));
+  }
+
+  // 値, of the "number too large" box in Japanese, drawn in the font of the message boxes' text:
+  // some installed face has it, and where QUIVOLEX_HAN_PICTURE names a file, the picture goes
+  // there, for tests/i18n/han-forms.sh to compare the Japanese form with the Chinese one.
+  void hanCharacterOfTheMessageBox() {
+    QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("\u5024"));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    QVERIFY2(CharactersWithoutAFont(label) == 0, "no installed font draws \u5024");
+    QFont font = label->font();
+    font.setPixelSize(48);
+    QImage picture(64, 64, QImage::Format_Grayscale8);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, label->text());
+    painter.end();
+    const QString file = qEnvironmentVariable("QUIVOLEX_HAN_PICTURE");
+    if (!file.isEmpty()) QVERIFY2(picture.save(file, "PNG"), qPrintable(file));
   }
 
  private:
