@@ -457,16 +457,30 @@ class UserLanguageTest : public QObject {
     QString text;
     QString title;
     QString button;
+    int title_room = 0;
+    int width = 0;
     test::AnswerNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
       text = box->text();
       title = box->windowTitle();
       button = box->button(QMessageBox::Ok)->text();
+      // A title bar holds the title in bold, and beside it the window's icon and three buttons,
+      // each about as wide as the bar is high: a line of text and its padding.
+      QFont bold = box->font();
+      bold.setBold(true);
+      const QFontMetrics title_metrics(bold);
+      title_room =
+          title_metrics.horizontalAdvance(box->windowTitle()) + 4 * (title_metrics.height() + 6);
+      width = box->width();
     });
     test::ClickKeys(main_window_, keys);
     QCOMPARE(text, expected);
     QCOMPARE(title, Expected("Message", {"Calculator", "Rechner", "Calculatrice", "Calculadora"}));
+    QVERIFY2(width >= title_room, qPrintable(QStringLiteral("the box is %1 pixels wide, its title "
+                                                            "bar needs %2")
+                                                 .arg(width)
+                                                 .arg(title_room)));
     // Qt's own translations name the button.
     const qsizetype column = kPinnedLanguages.indexOf(ExpectedLanguage());
     const QString qt_ok = QtTranslation().translate("QPlatformTheme", "OK");
