@@ -9,7 +9,8 @@
 #   test    that and every test suite (make test)
 #   bench   that and the engine's benchmarks (make bench)
 # Installs nothing when every package is already there; uses sudo when not root.
-# The fonts of the scripts that Liberation Sans lacks (Chinese, Japanese and Korean; Hebrew) are
+# The fonts of the scripts that Liberation Sans lacks (Chinese, Japanese and Korean; Hebrew), and the
+# Japanese forms of the Han characters, are
 # for the language suite, which measures each text as it is drawn; the program itself only
 # recommends them, so `make run` stays without them.
 # Every name is one that each supported release (Debian 12 and 13) has: where a package carries a
@@ -27,7 +28,7 @@ test_packages=(
   "${bench_packages[@]}" clang libclang-rt-dev locales
   xvfb xauth openbox x11-utils xdotool imagemagick
   at-spi2-core dbus-daemon dbus-x11 python3
-  fonts-wqy-microhei fonts-dejavu-core
+  fonts-wqy-microhei fonts-ipaexfont-gothic fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
   lintian reuse rpm weston wayland-utils xwayland orca xclip
 )

@@ -8,7 +8,9 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLocale>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -28,10 +31,10 @@
 #include "ui/about_window.h"
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/fonts.h"
 #include "ui/number_locale.h"
 #include "ui/pictures.h"
-#include "ui/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
@@ -115,6 +118,22 @@ static_assert(std::string_view(kMessageTexts[2]) == kMessageTitle);
 
 QString TranslatedMessage(const std::string& text) {
   return QCoreApplication::translate("Message", text.c_str());
+}
+
+// Makes a message box at least as wide as its title needs in the window manager's title bar. Qt
+// leaves 50 pixels beside the title for the frame, but window managers draw the title in bold
+// beside an icon and three buttons (Openbox cuts "Calculator" to "Calc… tor" in the box that is
+// only as wide as "Number too large"): the room of about six lines of text holds them. The box
+// sizes itself to its layout's minimum width, which a blank row now raises.
+void KeepTitleWhole(QMessageBox* box) {
+  QFont title_font = box->font();
+  title_font.setBold(true);
+  const QFontMetrics title(title_font);
+  const int width = title.horizontalAdvance(box->windowTitle()) + 6 * title.height();
+  auto* grid = qobject_cast<QGridLayout*>(box->layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
+                0, 1, grid->columnCount());
 }
 
 // The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), the one that goes
@@ -240,7 +259,12 @@ void MainWindow::BuildMenus() {
   if (!copy_keys.contains(QKeySequence(Qt::Key_Copy))) copy_keys.append(QKeySequence(Qt::Key_Copy));
   copy_->setShortcuts(copy_keys);
   readout_->addAction(copy_);
-  readout_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // The menu reads in the application's direction, like the menu bar, not in the display's,
+  // which stays left to right.
+  readout_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(readout_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+    QMenu::exec(readout_->actions(), readout_->mapToGlobal(at), nullptr, this);
+  });
 }
 
 void MainWindow::WireEvents() {
@@ -311,6 +335,7 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
   QMessageBox box(QMessageBox::Warning, TranslatedMessage(title), TranslatedMessage(text),
                   QMessageBox::Ok, this);
   box.setWindowModality(Qt::ApplicationModal);
+  KeepTitleWhole(&box);
   new FixedSizeKeeper(&box, FixedSizeKeeper::kAllowMinimise);
   box.exec();
 }

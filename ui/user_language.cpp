@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QtGlobal>
 
+#include "ui/fonts.h"
+
 namespace quivolex {
 namespace {
 
@@ -42,14 +44,23 @@ void InstallUserLanguage() {
   // The user's languages in the order of preference; the first that the program speaks wins.
   // The sources speak English, so an English language (or the C locale) ends the search with
   // no translation, even when a later language of the list has one.
+  const QString program = QStringLiteral("quivolex");
+  const QString own = QStringLiteral(":/i18n");
   for (const QString& name : QLocale::system().uiLanguages()) {
     const QLocale language(name);
     if (language.language() == QLocale::English || language.language() == QLocale::C) return;
-    if (InstallTranslation(language, QStringLiteral("quivolex"), QStringLiteral(":/i18n"))) {
+    if (InstallTranslation(language, program, own)) {
       InstallTranslation(language, QStringLiteral("qtbase"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      InstallLanguageFonts(language);
       return;
     }
+    // A language the program speaks only in another region's form (Brazilian Portuguese for
+    // pt_PT, Simplified Chinese for zh_TW) ends the search too: its readers get the sources'
+    // English, as gettext gives them, and not the other form, to which Qt would take the bare
+    // language ("pt", "zh") that follows their own in the list.
+    QTranslator other_form;
+    if (other_form.load(QLocale(language.language()), program, QStringLiteral("_"), own)) return;
   }
 }
 

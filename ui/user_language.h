@@ -7,7 +7,8 @@
 // language. Both are chosen from the user locale's languages, as Qt reads them (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG). A locale without a translation (C, POSIX, English) shows the texts as they
 // are written in the sources, and so does a messages locale of C or POSIX whatever LANGUAGE asks,
-// as gettext has it: the other programs of the desktop then speak English too.
+// as gettext has it: the other programs of the desktop then speak English too. A translation for
+// one region (pt_BR, zh_CN) serves that region alone: pt_PT and zh_TW get English.
 // Qt's own translation also gives the application its layout direction: a right-to-left
 // language's (Hebrew's) turns it right to left, and the windows follow as PlaceControl
 // (ui/controls.h) places their controls.

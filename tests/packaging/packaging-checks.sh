@@ -292,7 +292,7 @@ check_debian_package() {
   for package in fonts-liberation; do
     grep -Eq "(^|, )$package(,|$| )" <<<"$depends" || fail "Depends lacks $package: $depends"
   done
-  local recommends="qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei, fonts-dejavu-core"
+  local recommends="qt6-wayland, qt6-translations-l10n, fonts-wqy-microhei, fonts-ipaexfont-gothic, fonts-dejavu-core"
   [ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] \
     || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not $recommends"
 
@@ -346,7 +346,7 @@ check_rpm_package() {
     grep -qxF "$package" <<<"$requires" || fail "Requires lacks $package"
   done
   [ "$(rpm -qp --recommends "$rpm_file" | LC_ALL=C sort | paste -sd ' ')" = \
-    "dejavu-sans-fonts qt6-qttranslations qt6-qtwayland wqy-microhei-fonts" ] \
+    "dejavu-sans-fonts ipa-ex-gothic-fonts qt6-qttranslations qt6-qtwayland wqy-microhei-fonts" ] \
     || fail "Recommends is not qt6-qtwayland, qt6-qttranslations and the fonts: $(rpm -qp --recommends "$rpm_file")"
 
   # Every path the package owns, directories included: shared directories such as

@@ -455,13 +455,18 @@ class MainWindowTest : public QObject {
     clipboard->setText(kSentinel);
     QWidget* focused = QApplication::focusWidget();
     QStringList items;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     AnswerNextPopup(window_, [&](QMenu* menu) {
       for (QAction* action : menu->actions()) items << action->text();
+      direction = menu->layoutDirection();
       QVERIFY(!Readout()->hasFocus());
       QTest::keyClick(menu, Qt::Key_C);
     });
     RightClick(Readout());
     QCOMPARE(items, QStringList{"&Copy"});
+    // The menu reads in the application's direction (right to left with -reverse), though the
+    // display it belongs to stays left to right.
+    QCOMPARE(direction, QGuiApplication::layoutDirection());
     QCOMPARE(clipboard->text(), copied);
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QCOMPARE(QApplication::focusWidget(), focused);

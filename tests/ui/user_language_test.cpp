@@ -17,10 +17,12 @@
 #include <QAction>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QSet>
@@ -455,16 +457,30 @@ class UserLanguageTest : public QObject {
     QString text;
     QString title;
     QString button;
+    int title_room = 0;
+    int width = 0;
     test::AnswerNextModal([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
       text = box->text();
       title = box->windowTitle();
       button = box->button(QMessageBox::Ok)->text();
+      // A title bar holds the title in bold, and beside it the window's icon and three buttons,
+      // each about as wide as the bar is high: a line of text and its padding.
+      QFont bold = box->font();
+      bold.setBold(true);
+      const QFontMetrics title_metrics(bold);
+      title_room =
+          title_metrics.horizontalAdvance(box->windowTitle()) + 4 * (title_metrics.height() + 6);
+      width = box->width();
     });
     test::ClickKeys(main_window_, keys);
     QCOMPARE(text, expected);
     QCOMPARE(title, Expected("Message", {"Calculator", "Rechner", "Calculatrice", "Calculadora"}));
+    QVERIFY2(width >= title_room, qPrintable(QStringLiteral("the box is %1 pixels wide, its title "
+                                                            "bar needs %2")
+                                                 .arg(width)
+                                                 .arg(title_room)));
     // Qt's own translations name the button.
     const qsizetype column = kPinnedLanguages.indexOf(ExpectedLanguage());
     const QString qt_ok = QtTranslation().translate("QPlatformTheme", "OK");
@@ -472,6 +488,27 @@ class UserLanguageTest : public QObject {
              column >= 0       ? QStringList({"OK", "OK", "OK", "Aceptar"}).at(column)
              : qt_ok.isEmpty() ? QStringLiteral("OK")
                                : QString(qt_ok).remove(QLatin1Char('&')));
+  }
+
+  // 値, of the "number too large" box in Japanese, drawn in the font of the message boxes' text:
+  // some installed face has it, and where QUIVOLEX_HAN_PICTURE names a file, the picture goes
+  // there, for tests/i18n/han-forms.sh to compare the Japanese form with the Chinese one.
+  void hanCharacterOfTheMessageBox() {
+    QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("\u5024"));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label != nullptr);
+    QVERIFY2(CharactersWithoutAFont(label) == 0, "no installed font draws \u5024");
+    QFont font = label->font();
+    font.setPixelSize(48);
+    QImage picture(64, 64, QImage::Format_Grayscale8);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, label->text());
+    painter.end();
+    const QString file = qEnvironmentVariable("QUIVOLEX_HAN_PICTURE");
+    if (!file.isEmpty()) QVERIFY2(picture.save(file, "PNG"), qPrintable(file));
   }
 
  private:

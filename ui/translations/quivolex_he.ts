@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Multiply</source>
-        <translation>כפל</translation>
+        <translation>כפול</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation>חילוק</translation>
+        <translation>חלקי</translation>
     </message>
     <message>
         <source>Zero</source>
@@ -140,8 +140,8 @@
     <message>
         <source>Copyright law protects this program: do not sell or alter it.</source>
         <extracomment>Label7 of the About window: 185 pixels wide, two lines, in MS Sans Serif 8.25 point.</extracomment>
-        <translation>מוגן בזכויות יוצרים:
-אסור למכור או לשנות את התוכנה.</translation>
+        <translation>התוכנה מוגנת בזכויות יוצרים:
+אין למכור אותה או לשנות אותה.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>

@@ -100,7 +100,7 @@
     <message>
         <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
         <extracomment>Label1 of the About window: 175 pixels wide, two lines, in Arial 9 point.</extracomment>
-        <translation>QUIVOLEX Hesap Makinesi   Windows 95 için Sürüm&#xa0;1.3</translation>
+        <translation>QUIVOLEX Hesap Makinesi   Windows 95 için sürüm&#xa0;1.3</translation>
     </message>
     <message>
         <source>Freeware for home and office.</source>

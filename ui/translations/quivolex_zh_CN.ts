@@ -100,7 +100,8 @@
     <message>
         <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
         <extracomment>Label1 of the About window: 175 pixels wide, two lines, in Arial 9 point.</extracomment>
-        <translation>QUIVOLEX 计算器 1.3 版 Windows&#xa0;95</translation>
+        <translation>QUIVOLEX 计算器 1.3 版
+适用于 Windows&#xa0;95</translation>
     </message>
     <message>
         <source>Freeware for home and office.</source>
