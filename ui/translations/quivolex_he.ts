@@ -141,7 +141,7 @@
         <source>Copyright law protects this program: do not sell or alter it.</source>
         <extracomment>Label7 of the About window: 185 pixels wide, two lines, in MS Sans Serif 8.25 point.</extracomment>
         <translation>התוכנה מוגנת בזכויות יוצרים:
-אין למכור אותה או לשנות אותה.</translation>
+אין למכור או לשנות אותה.</translation>
     </message>
     <message>
         <source>QUIVOLEX Calculator v1.3</source>

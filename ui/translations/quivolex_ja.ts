@@ -101,7 +101,7 @@
         <source>QUIVOLEX Calculator   Version 1.3 For Windows 95</source>
         <extracomment>Label1 of the About window: 175 pixels wide, two lines, in Arial 9 point.</extracomment>
         <translation>QUIVOLEX 電卓 バージョン 1.3
-Windows&#xa0;95 用</translation>
+Windows&#xa0;95用</translation>
     </message>
     <message>
         <source>Freeware for home and office.</source>
