@@ -168,7 +168,7 @@ check_hardening() {
 }
 
 # The manual page renders without a complaint from man and groff, as lintian reads it, and holds
-# the sections a reader looks for (the program takes no options, so it has no OPTIONS section).
+# the sections a reader looks for, the program's own options among them.
 check_manual_page() {
   local page="$stage/usr/share/man/man1/$program.1.gz"
   local warnings
@@ -177,10 +177,13 @@ check_manual_page() {
 
   local text section
   text=$(LC_ALL=C MANWIDTH=80 man -l "$page" 2>/dev/null | col -b)
-  for section in NAME SYNOPSIS DESCRIPTION ENVIRONMENT 'EXIT STATUS' 'SEE ALSO'; do
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT 'EXIT STATUS' 'SEE ALSO'; do
     grep -qx "$section" <<<"$text" || fail "the manual page has no $section section"
   done
-  ! grep -qx OPTIONS <<<"$text" || fail "the manual page lists options the program does not take"
+  local option
+  for option in --help --version; do
+    grep -q -- "$option" <<<"$text" || fail "the manual page does not tell of $option"
+  done
   grep -Eq "^ *$program +- " <<<"$text" || fail "the NAME section does not name $program"
   grep -q "QUIVOLEX Calculator $version" <<<"$text" || fail "the manual page is not of version $version"
   local variable

@@ -10,11 +10,19 @@
 # tools/with-weston.sh, Wayland offered), the display server it needs (fixtures/), what must
 # come of it, its name, and the variables and arguments the program gets.
 #
-#   tests/platform/start_test.sh path/to/quivolex-calculator bare|xvfb|weston
+#   tests/platform/start_test.sh path/to/quivolex-calculator bare|xvfb|weston [row name]
+#   tests/platform/start_test.sh --list bare|xvfb|weston
+#
+# Given a row's name it runs that row alone; --list prints the names of a place's rows, one a
+# line, for the build to make each row a test of its own.
 set -u
 
 program=$1
 session=$2
+only=${3-}
+listing=0
+[ "$program" = --list ] && listing=1
+matched=0
 fixtures=$(cd "$(dirname "$0")/fixtures" && pwd)
 
 work=$(mktemp -d)
@@ -86,12 +94,21 @@ add_cookie() {
     { echo "start test: xauth could not write $1 (is xauth installed?)" >&2; exit 1; }
 }
 
-# Sets up a row's display server; sets display (the one the program is given) and xdisplay (the
-# one its window shows on).
+# The program started with its standard error closed, or under a seccomp filter that kills it on
+# a system call that Qt does not make.
+no_stderr=(bash -c 'exec 2>&- && exec "$@"' sh)
+seccomp=(python3 "$fixtures/seccomp_kill.py" process_vm_readv)
+
+# Sets up a row's display server, and the launcher where the row needs one; sets display (the one
+# the program is given) and xdisplay (the one its window shows on).
 fixture() {
   display="" xdisplay=${DISPLAY:-}
   case "$1" in
     none) ;;
+    no-stderr) launcher=("${no_stderr[@]}") ;;
+    xserver) start_xvfb ;;
+    seccomp) start_xvfb && launcher=("${seccomp[@]}") ;;
+    silent-no-stderr) start_stand_in && launcher=("${no_stderr[@]}") ;;
     unused) display=$(free_display) ;;
     cookie)
       local cookie
@@ -103,12 +120,16 @@ fixture() {
     terminating) start_xvfb -terminate ;;
     stopped) start_xvfb && kill -STOP "$server_pid" ;;
     silent) start_stand_in ;;
-    slow | answers-late | stalls)
+    slow | answers-late | stalls | stops-reading | never-answers | on-demand | serves-one)
       start_xvfb || return 1
       case "$1" in
         slow) start_stand_in --upstream "$xdisplay" --hold-setup 3.5 ;;
         answers-late) start_stand_in --upstream "$xdisplay" --answer-after 4 ;;
         stalls) start_stand_in --upstream "$xdisplay" --stall-after-setup 5 ;;
+        stops-reading) start_stand_in --upstream "$xdisplay" --stop-after-setup ;;
+        never-answers) start_stand_in --upstream "$xdisplay" --answer-after 3600 ;;
+        on-demand) start_stand_in --upstream "$xdisplay" --start-after 2.5 ;;
+        serves-one) start_stand_in --upstream "$xdisplay" --serve-first-only ;;
       esac ;;
     dead-wayland) python3 "$fixtures/unix_socket.py" dead "$runtime/dead" ;;
     mute-wayland)
@@ -131,12 +152,16 @@ launch() {
     weston) clean+=(-u DISPLAY) ;;
   esac
   env "${clean[@]}" DBUS_SESSION_BUS_ADDRESS="$no_bus" "${assignments[@]}" \
-    "${launcher[@]}" "$program" "$@" >/dev/null 2>"$work/stderr" &
+    "${launcher[@]}" "$program" "$@" >"$work/stdout" 2>"$work/stderr" &
   pid=$!
   started+=("$pid")
 }
 
 stderr() { cat "$work/stderr"; }
+# Descriptor 2 of the program is none of its connections.
+no_connection_on_2() {
+  case "$(readlink "/proc/$pid/fd/2")" in socket:*) fail "descriptor 2 is a socket" ;; esac
+}
 said() { grep -qxF -- "$1" "$work/stderr"; }
 
 # The main window shows on the X display `xdisplay` while the program runs. xdotool ends with an
@@ -158,7 +183,7 @@ window_shows() {
 # an earlier row is left beside the compositor's own ones, counted before the first row.
 wayland_clients() { grep -c " 03 .* $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY\$" /proc/net/unix; }
 on_wayland() { [ "$(wayland_clients)" -gt "$before" ] || ended; }
-[ "$session" = weston ] && own_clients=$(wayland_clients)
+[ "$session" = weston ] && [ "$listing" = 0 ] && own_clients=$(wayland_clients)
 earlier_clients_gone() { [ "$(wayland_clients)" -le "$own_clients" ]; }
 count_clients() {
   wait_until 30 earlier_clients_gone || fail "the compositor kept an earlier row's client"
@@ -176,6 +201,21 @@ expect() {
       local status=$?
       local line="quivolex-calculator: cannot open a display (${expectation#refuses=}); Qt's messages above say why"
       [ "$status" = 1 ] && [ "$(tail -n 1 "$work/stderr")" = "$line" ] ||
+        fail "status $status, standard error: $(stderr)"
+      # Qt's fatal message is there whole, down to the plugins it has.
+      grep -q "^Available platform plugins are: .*offscreen" "$work/stderr" ||
+        fail "Qt's list of plugins is missing; standard error: $(stderr)" ;;
+    # --help and --version: the answer on standard output, nothing on standard error, status 0.
+    prints=*)
+      wait "$pid"
+      local status=$?
+      [ "$status" = 0 ] && [ ! -s "$work/stderr" ] && grep -qx -- "${expectation#prints=}" "$work/stdout" ||
+        fail "status $status, standard output: $(cat "$work/stdout"), standard error: $(stderr)" ;;
+    # An argument that neither the program nor Qt takes: one line naming it, and status 2.
+    refuses-argument=*)
+      wait "$pid"
+      local status=$?
+      [ "$status" = 2 ] && [ "$(tail -n 1 "$work/stderr")" = "${expectation#refuses-argument=}" ] ||
         fail "status $status, standard error: $(stderr)" ;;
     # A platform that needs no display: still running after a few seconds.
     runs)
@@ -208,6 +248,24 @@ expect() {
       if [ -f "$work/accepted" ] && [ "$(grep -c accepted "$work/accepted")" != "$connections" ]; then
         fail "the X server saw $(grep -c accepted "$work/accepted") connections, not $connections"
       fi ;;
+    # With standard error closed the program still gives way, and writes into no connection.
+    gives-way-quietly)
+      wait_until 60 on_wayland || fail "did not connect to the compositor"
+      alive || fail "ended"
+      no_connection_on_2 ;;
+    window-quietly)
+      window_shows || fail "no main window"
+      no_connection_on_2 ;;
+    # An X server stopped once the program is using it holds the program up, as it holds up any
+    # X11 program; a signal still ends it.
+    waits-when-stopped)
+      window_shows || fail "no main window; standard error: $(stderr)"
+      kill -STOP "$server_pid"
+      expect waits ;;
+    waits)
+      wait_until 5 ended && fail "ended; standard error: $(stderr)"
+      kill -TERM "$pid"
+      wait_until 30 ended || fail "did not end on SIGTERM" ;;
     # The program ends, as plain Qt does, rather than hang; and says why.
     ends)
       wait_until 60 ended || fail "did not end"
@@ -226,12 +284,21 @@ expect() {
   esac
 }
 
+# Whether the row named `name`, run at `where`, is to run now; in --list mode it is printed
+# instead.
+chosen() {
+  [ "$where" = "$session" ] || return 1
+  [ "$listing" = 1 ] && { echo "$name"; return 1; }
+  [ -z "$only" ] || [ "$name" = "$only" ] || return 1
+  matched=$((matched + 1))
+}
+
 # One row: where it runs, its fixture, what must come of it, its name, and what the program gets.
 row() {
   local where=$1 fixture_name=$2 expectation=$3
   name=$4
   shift 4
-  [ "$where" = "$session" ] || return 0
+  chosen || return 0
   launcher=() connections=1 before=0
   [ "$session" = weston ] && count_clients
   if fixture "$fixture_name"; then
@@ -256,7 +323,8 @@ row() {
 # server; the program's own connection gives way, the parent's stays as it was.
 inherited_row() {
   name="an inherited connection to a stalled X server is not touched"
-  [ "$session" = weston ] || return 0
+  local where=weston
+  chosen || return 0
   connections=2
   count_clients
   fixture silent
@@ -292,6 +360,8 @@ row bare    mute-wayland  'refuses=DISPLAY unset, WAYLAND_DISPLAY unset'        
 row bare    cookie        'refuses=DISPLAY=$display, WAYLAND_DISPLAY unset'         "X server refusing a wrong cookie"                    'DISPLAY=$display' 'XAUTHORITY=$work/wrong-auth'
 row bare    cookie        'refuses=DISPLAY=$display, WAYLAND_DISPLAY unset'         "X server refusing a client without a cookie"         'DISPLAY=$display' 'XAUTHORITY=$work/none'
 row bare    cookie        'refuses=DISPLAY=$display.7, WAYLAND_DISPLAY unset'       "a screen the X server does not have"                 'DISPLAY=$display.7' 'XAUTHORITY=$work/right-auth'
+row bare    none          'prints=Usage: quivolex-calculator \[Qt options\]'        "--help answers with no display"                      -- --help
+row bare    none          'prints=quivolex-calculator [0-9]*.[0-9]*'                "--version answers with no display"                   -- -platform xcb --version
 row bare    none          runs                                                      "offscreen chosen"                                    QT_QPA_PLATFORM=offscreen
 row bare    none          runs                                                      "minimal chosen"                                      QT_QPA_PLATFORM=minimal
 row bare    none          runs                                                      "the last -platform wins, offscreen"                  -- -platform xcb -platform offscreen
@@ -305,11 +375,29 @@ row xvfb    none          scale-left-out                                        
 row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=1e308"                               QT_SCALE_FACTOR=1e308
 row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=1e-300"                              QT_SCALE_FACTOR=1e-300
 row xvfb    none          scale-kept                                                "QT_SCALE_FACTOR=0.5 is kept"                         QT_SCALE_FACTOR=0.5
+row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=0.0099, just below the smallest"    QT_SCALE_FACTOR=0.0099
+row xvfb    none          scale-kept                                                "QT_SCALE_FACTOR=0.011, just above the smallest"     QT_SCALE_FACTOR=0.011
+row xvfb    none          scale-kept                                                "QT_SCALE_FACTOR=99, just below the largest"         QT_SCALE_FACTOR=99
+row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=101, just above the largest"        QT_SCALE_FACTOR=101
 row xvfb    none          window-or-ends                                            "ulimit -n 8"
+row xvfb    none          "refuses-argument=quivolex-calculator: unknown option '--bogus'; see quivolex-calculator --help" "an unknown option: one line and status 2" -- -reverse --bogus
+row xvfb    none          "refuses-argument=quivolex-calculator: unexpected argument 'file'; see quivolex-calculator --help" "an argument: one line and status 2" -- file
+row xvfb    none          window                                                    "Qt's own options are Qt's"                           -- -reverse -style fusion -display '$xdisplay' -qwindowgeometry 400x400+0+0 -name q --platform xcb
+row xvfb    no-stderr     window-quietly                                            "standard error closed: descriptor 2 is no connection"
 row weston  silent        gives-way                                                 "a silent X server, Wayland offered"                  'DISPLAY=$display'
 row weston  stopped       gives-way                                                 "a stopped X server, Wayland offered"                 'DISPLAY=$display'
-row weston  answers-late  window                                                    "Wayland offered, X answers the setup after 4 s"      'DISPLAY=$display' QT_XCB_NO_MITSHM=1
-row weston  stalls        window                                                    "Wayland offered, X stalls for 5 s after the setup"   'DISPLAY=$display' QT_XCB_NO_MITSHM=1
+row weston  xserver       window                                                    "Wayland offered, a working X server: X11 is used"   'DISPLAY=$display'
+row weston  answers-late  gives-way                                                 "Wayland offered, X answers the setup after 4 s"      'DISPLAY=$display'
+row weston  on-demand     window                                                    "Wayland offered, an X server started on demand answers after 2.5 s: X11 is used" 'DISPLAY=$display' QT_XCB_NO_MITSHM=1
+row weston  stalls        gives-way                                                 "Wayland offered, X stalls for 5 s after the setup"   'DISPLAY=$display'
+row weston  stops-reading gives-way                                                 "Wayland offered, X answers the setup and then stops reading" 'DISPLAY=$display'
+row weston  never-answers gives-way                                                 "Wayland offered, X reads the setup and never answers" 'DISPLAY=$display'
+row weston  serves-one    waits                                                     "Wayland offered, X stops after answering the program's first connection: the program waits, as any X11 program" 'DISPLAY=$display'
+row weston  xserver       waits-when-stopped                                        "Wayland offered, the X server stopped once the window shows: the program waits, as any X11 program" 'DISPLAY=$display'
+row weston  seccomp       window                                                    "a seccomp filter that kills on process_vm_readv"     'DISPLAY=$display'
+row weston  silent-no-stderr gives-way-quietly                                      "standard error closed, a silent X server: nothing goes into a connection" 'DISPLAY=$display'
 inherited_row
 
+[ "$listing" = 1 ] && exit 0
+[ "$matched" -gt 0 ] || fail "no row of $session is named so"
 [ "$failures" = 0 ]

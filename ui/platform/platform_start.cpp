@@ -4,15 +4,22 @@
 
 #include "ui/platform/platform_start.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QGuiApplication>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/platform/x_server_probe.h"
+
 namespace quivolex {
 namespace {
 
-// How long an X server may leave the connection setup unread before Qt moves on to Wayland.
+// How long an X server may leave the connection setup, or the first request after it,
+// unanswered before the program starts on Wayland.
 constexpr std::chrono::seconds kXServerPatience(3);
 
 bool UserChosePlatform(const QStringList& arguments, const QProcessEnvironment& environment) {
@@ -46,13 +53,23 @@ QByteArray ClosingLine(const QStringList& arguments, const QProcessEnvironment& 
       given.append(arguments[i] + u' ' + arguments[i + 1]);
     }
   }
-  return QStringLiteral("quivolex-calculator: cannot open a display (%1); Qt's messages above say "
-                        "why\n")
+  return QStringLiteral(
+             "quivolex-calculator: cannot open a display (%1); Qt's messages above say "
+             "why\n")
       .arg(given.join(QLatin1String(", ")))
       .toLocal8Bit();
 }
 
 }  // namespace
+
+void OpenClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is `fd`, the ones below it being open by now.
+    const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (opened != fd && opened != -1) close(opened);
+  }
+}
 
 QString ChoosePlatform(const QStringList& arguments, const QProcessEnvironment& environment) {
   if (!UserChosePlatform(arguments, environment) && WaylandSessionOffersX(environment)) {
@@ -66,11 +83,18 @@ PlatformStart::PlatformStart(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
-  const QString platform = ChoosePlatform(arguments, environment);
+  QString platform = ChoosePlatform(arguments, environment);
+  if (!platform.isEmpty() && AskXServer(kXServerPatience) == XServerAnswer::kSilent) {
+    std::fprintf(stderr,
+                 "quivolex-calculator: the X server at %s did not answer in %lld s; trying "
+                 "Wayland\n",
+                 qgetenv("DISPLAY").constData(), static_cast<long long>(kXServerPatience.count()));
+    std::fflush(stderr);
+    platform = QStringLiteral("wayland");
+  }
   if (!platform.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", platform.toLatin1());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    x_server_watch_.emplace(kXServerPatience);
   }
   closing_line_ = ClosingLine(arguments, environment);
   previous_handler_ = qInstallMessageHandler(&PlatformStart::HandleMessage);
@@ -79,16 +103,17 @@ PlatformStart::PlatformStart(int argc, char* argv[]) {
 PlatformStart::~PlatformStart() { qInstallMessageHandler(previous_handler_); }
 
 // Qt reports that no platform could start with a fatal message, made while the application has
-// no platform yet; every other message, fatal or not, is Qt's own to write.
+// no platform yet. Qt's handler writes it, as every other message; Qt's abort after it is left
+// out for the closing line and status 1.
 void PlatformStart::HandleMessage(QtMsgType type, const QMessageLogContext& context,
                                   const QString& message) {
+  previous_handler_(type, context, message);
   if (type == QtFatalMsg && QGuiApplication::platformNativeInterface() == nullptr) {
     std::fflush(stderr);
     std::fputs(closing_line_.constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
   }
-  previous_handler_(type, context, message);
 }
 
 }  // namespace quivolex

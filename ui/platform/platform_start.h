@@ -14,9 +14,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <optional>
-
-#include "ui/platform/x_server_watch.h"
 
 namespace quivolex {
 
@@ -29,11 +26,19 @@ namespace quivolex {
 // itself follows, should XWayland not start.
 QString ChoosePlatform(const QStringList& arguments, const QProcessEnvironment& environment);
 
+// Puts /dev/null on each of standard input, output and error that the program was started
+// without, before anything else opens a file: a descriptor opened later, such as Qt's connection
+// to the display, would take the number and every message would be written into it.
+void OpenClosedStandardDescriptors();
+
 // Lives while the QApplication is being made. It applies ChoosePlatform; where that put X11
-// first, an XServerWatch lets Qt go on to Wayland when the X server never answers. Qt's messages
-// go out as Qt writes them. When Qt finds no platform that starts, its messages have said why:
-// the program then writes one closing line naming the displays and the platform list it was
-// given, and ends with status 1 instead of Qt's abort.
+// first, it asks the X server before Qt does (AskXServer), and when the server leaves the setup
+// or a first request unanswered for 3 s it asks Qt for Wayland alone, saying so in one line. An
+// X server that refuses at once is left to Qt, which says why and goes on to Wayland itself. Qt's
+// messages go out as Qt writes them. When Qt finds no platform that starts, its fatal message
+// goes out as Qt wrote it, with the plugins it has; the program then writes one closing line
+// naming the displays and the platform list it was given, and ends with status 1 instead of
+// Qt's abort.
 class PlatformStart {
  public:
   PlatformStart(int argc, char* argv[]);
@@ -49,8 +54,6 @@ class PlatformStart {
   // handler from another thread while it is being removed still finds both whole.
   static inline QtMessageHandler previous_handler_ = nullptr;
   static inline QByteArray closing_line_;
-
-  std::optional<XServerWatch> x_server_watch_;
 };
 
 }  // namespace quivolex
