@@ -26,13 +26,11 @@
 
 namespace quivolex {
 
-bool LeavesMaximisedOnlyAnew() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 namespace {
 
-// The frame as Qt knows it: on X11 nothing before the window manager has framed the window.
+// The frame as Qt knows it, in logical pixels. On X11 Qt reads the frame extents the window
+// manager has set, again after each change of them; before the window manager has told any, the
+// frame is none.
 QMargins QtFrameMargins(QWidget* window) {
   return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
 }
@@ -97,8 +95,9 @@ class NativeWindow::X11 {
   X11(const X11&) = delete;
   X11& operator=(const X11&) = delete;
 
+  // Qt has no window flag for the taskbar states: it sets only the states its flags and window
+  // states name, and merges them into whatever the property holds when it maps the window.
   void KeepOffTaskbar(xcb_window_t window) {
-    // Qt merges its own states into whatever the property holds when it maps the window.
     std::vector<xcb_atom_t> states;
     xcb_ewmh_get_atoms_reply_t told{};
     const xcb_get_property_cookie_t cookie = xcb_ewmh_get_wm_state(&ewmh_, window);
@@ -114,6 +113,8 @@ class NativeWindow::X11 {
     xcb_flush(ewmh_.connection);
   }
 
+  // Qt titles a window with an empty title after the program, and QWindow::icon() falls back on
+  // the program's icon, so neither can be emptied through Qt.
   void ClearCaptionAndIcon(xcb_window_t window) {
     xcb_ewmh_set_wm_name(&ewmh_, window, 0, "");
     xcb_change_property(ewmh_.connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
@@ -122,6 +123,8 @@ class NativeWindow::X11 {
     xcb_flush(ewmh_.connection);
   }
 
+  // Qt writes no Motif decorations for a splash window, frameless or not: it leaves them to the
+  // window type, which not every window manager knows.
   void AskForNoDecorations(xcb_window_t window) {
     // flags, functions, decorations, input mode, status: only the decorations are given, as none.
     constexpr std::uint32_t kDecorationsGiven = 1u << 1;
@@ -131,6 +134,7 @@ class NativeWindow::X11 {
     xcb_flush(ewmh_.connection);
   }
 
+  // Qt tells neither whether a window manager runs nor what it supports.
   // A window manager runs when the root window names a check window that names itself too (a
   // check window left behind by a window manager that has ended is gone, or names nothing); it
   // tells frames on request when it lists _NET_REQUEST_FRAME_EXTENTS among what it supports.
@@ -161,23 +165,14 @@ class NativeWindow::X11 {
     return on_request ? FrameTelling::kOnRequest : FrameTelling::kOnlyOnceFramed;
   }
 
+  // Qt never asks for the frame extents: it only reads them once a window manager has set them.
   void RequestFrameExtents(xcb_window_t window) {
     xcb_ewmh_request_frame_extents(&ewmh_, screen_, window);
     xcb_flush(ewmh_.connection);
   }
 
-  // The frame extents the window manager has set on `window`, in device pixels.
-  std::optional<QMargins> FrameExtents(xcb_window_t window) {
-    const xcb_get_property_cookie_t cookie = xcb_ewmh_get_frame_extents(&ewmh_, window);
-    xcb_ewmh_get_extents_reply_t extents{};
-    if (xcb_ewmh_get_frame_extents_reply(&ewmh_, cookie, &extents, nullptr) == 0) {
-      return std::nullopt;
-    }
-    return QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
-                    static_cast<int>(extents.right), static_cast<int>(extents.bottom));
-  }
-
-  // Whether the X event `event` says the window manager has set the frame extents of `window`.
+  // Whether the X event `event` says the window manager has set the frame extents of `window`:
+  // Qt then reads them anew, but tells no one that they changed.
   bool TellsFrameExtents(const void* event, xcb_window_t window) const {
     const auto* generic = static_cast<const xcb_generic_event_t*>(event);
     if ((generic->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
@@ -205,8 +200,7 @@ xcb_window_t X11Window(const QWidget* window) {
 NativeWindow::NativeWindow(QWidget* window) : QObject(window), window_(window) {
   frame_timeout_.setSingleShot(true);
   // Not told in time: what is known by then.
-  connect(&frame_timeout_, &QTimer::timeout, this,
-          [this] { Answer(ToldFrame().value_or(QtFrameMargins(window_))); });
+  connect(&frame_timeout_, &QTimer::timeout, this, [this] { Answer(QtFrameMargins(window_)); });
 }
 
 NativeWindow::~NativeWindow() = default;
@@ -266,17 +260,7 @@ bool NativeWindow::nativeEventFilter(const QByteArray& type, void* message, qint
 }
 
 void NativeWindow::OnFrameExtentsChanged() {
-  if (!known_) return;
-  if (const auto frame = ToldFrame()) Answer(*frame);
-}
-
-std::optional<QMargins> NativeWindow::ToldFrame() {
-  const std::optional<QMargins> told = x11_->FrameExtents(X11Window(window_));
-  if (!told) return std::nullopt;
-  // The windows work in logical pixels.
-  const qreal ratio = window_->devicePixelRatioF();
-  return QMargins(qRound(told->left() / ratio), qRound(told->top() / ratio),
-                  qRound(told->right() / ratio), qRound(told->bottom() / ratio));
+  if (known_) Answer(QtFrameMargins(window_));
 }
 
 void NativeWindow::Answer(QMargins frame) {

@@ -2,10 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-// What a window needs from the window system that Qt does not do by itself on X11: keeping the
-// window off the taskbar, showing neither caption nor icon for a window without a title bar, and
-// learning the size of the frame a window manager will put around the window before it is first
-// shown. Elsewhere each does the best the platform offers.
+// What a window needs from the window system that Qt's public API does not do on X11: keeping the
+// window off the taskbar, showing neither caption nor icon for a window without a title bar,
+// asking for no decorations around a splash window, and asking the window manager for the frame
+// it will put around a window before the window is first shown. Elsewhere each does the best the
+// platform offers. What Qt does itself is left to Qt: the frame, once told, is Qt's own
+// QWindow::frameMargins().
 //
 // Each top-level window makes one NativeWindow, its child. On X11 it fetches the window-manager
 // atoms it needs together, once, at its first use, and talks to the window manager as the
@@ -21,21 +23,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
 namespace quivolex {
-
-// Whether a fixed-size window leaves a maximised state the window system has set only by being
-// made anew: on Wayland, with every Qt. A window that has taken a maximised configure must show
-// the configured size until it takes another. Qt before 6.8 keeps a fixed-size window at its own
-// size instead; the request to leave the state then goes unanswered by a compositor that answers
-// only once it has seen the maximised size shown (Weston 10), which ends the program at the
-// window's next frame as a protocol error. Qt 6.11 takes the maximised size, but after the
-// request and the compositor's answer it can leave the window showing a buffer nothing has
-// painted (black, without its title bar). A window made anew starts in the normal state.
-bool LeavesMaximisedOnlyAnew();
 
 class NativeWindow : public QObject, public QAbstractNativeEventFilter {
  public:
@@ -62,9 +53,10 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
 
   // Calls `known` with the frame (title bar included, in logical pixels) the window manager will
   // put around the window, which may not have been shown yet. When the window manager can tell it
-  // on request, it is asked, and `known` is called when the answer arrives, or after `timeout`
-  // with what is known by then; meanwhile the event loop runs on. Otherwise `known` is called at
-  // once: with no frame when no window manager runs, else with the frame as far as Qt knows it.
+  // on request, it is asked, and `known` is called with Qt's frame margins once the answer has
+  // reached Qt, or after `timeout` with what Qt knows by then; meanwhile the event loop runs on.
+  // Otherwise `known` is called at once: with no frame when no window manager runs, else with the
+  // frame as far as Qt knows it.
   // A later call replaces a wait still running; nothing is called once the window is destroyed.
   void WhenFrameKnown(std::chrono::milliseconds timeout, std::function<void(QMargins)> known);
 
@@ -74,7 +66,6 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
   class X11;
 
   X11* X11Session();
-  std::optional<QMargins> ToldFrame();
   void OnFrameExtentsChanged();
   void Answer(QMargins frame);
 
