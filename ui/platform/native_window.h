@@ -36,8 +36,11 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
 
   // Asks the window manager to give the window no taskbar (and no pager) entry. Qt never sets
   // these states on X11 and a window manager drops them when a window is hidden, so call this
-  // before every show.
-  void KeepOffTaskbar();
+  // before every show. On X11 a shown `owner`, when given, becomes the window's transient parent:
+  // a window manager may keep a dialog off the taskbar, and offer no minimise for it, only when
+  // the dialog belongs to a window of the program rather than to the program as a whole (Mutter,
+  // KWin). The window's life stays its own.
+  void KeepOffTaskbar(QWidget* owner = nullptr);
 
   // Leaves the window without caption and icon: Qt names a window with an empty title after the
   // program and gives every window the program's icon when it has one, so this empties
@@ -60,7 +63,24 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
   // A later call replaces a wait still running; nothing is called once the window is destroyed.
   void WhenFrameKnown(std::chrono::milliseconds timeout, std::function<void(QMargins)> known);
 
+  // Whether the frame the last WhenFrameKnown answered may not be the one the window manager puts
+  // around the window once it shows: a window manager that tells frames only once it has framed
+  // the window, one that answered the request with no frame (before it made the frame), or an
+  // answer that did not come in time.
+  bool FrameMayChange() const { return frame_may_change_; }
+
+  // Before the window shows, after WhenFrameKnown: where the frame may change, the window shows
+  // transparent (where a compositor draws its opacity), and `changed` is called with each other
+  // frame the window manager tells, until `settle` has passed since the window was exposed and
+  // since the last change; the window then becomes opaque. So no one sees the window move when
+  // it places itself anew. A later call replaces one still following; nothing is called once the
+  // window is destroyed.
+  void FollowFrame(std::chrono::milliseconds settle, std::function<void(QMargins)> changed);
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class X11;
@@ -68,12 +88,19 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
   X11* X11Session();
   void OnFrameExtentsChanged();
   void Answer(QMargins frame);
+  void EndFollowing();
+  void UpdateEventFilter();
 
   QWidget* window_;
   bool x11_looked_up_ = false;
   std::unique_ptr<X11> x11_;
   std::function<void(QMargins)> known_;
   QTimer frame_timeout_;
+  bool frame_may_change_ = false;
+  // The frame last answered or followed, and the following under way.
+  QMargins frame_;
+  std::function<void(QMargins)> changed_;
+  QTimer settle_timer_;
 };
 
 }  // namespace quivolex
