@@ -31,6 +31,10 @@ test_packages=(
   fonts-wqy-microhei fonts-ipaexfont-gothic fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file
   lintian reuse rpm weston wayland-utils xwayland orca xclip
+  mutter
+  kwin-x11
+  kwin-style-breeze
+  libkf5globalaccel-bin
 )
 
 case "${1:-build}" in

@@ -4,35 +4,55 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Runs a command on a private X server (Xvfb) with a window manager (openbox), so the program can be
+# Runs a command on a private X server (Xvfb) with a window manager (openbox unless --wm names
+# another: mutter, as GNOME runs it on X11, or kwin, KDE Plasma's kwin_x11), so the program can be
 # tested and looked at for real on a machine without a display. Everything started here is stopped
 # when the command ends; the command's exit status is passed through.
 #
-#   tools/with-xvfb.sh [--size WxH] [--no-wm] [--dbus] -- command [args...]
+#   tools/with-xvfb.sh [--size WxH] [--no-wm | --wm openbox|mutter|kwin] [--dbus] -- command...
 #
 # The command finds DISPLAY set and QT_QPA_PLATFORM=xcb. --dbus runs it inside its own D-Bus
-# session (for accessibility clients).
+# session (for accessibility clients). Mutter and KWin run inside a D-Bus session of their own
+# too, KWin with its global shortcut service, which answers Alt+F4; with --dbus the command shares
+# their session, and everything in it finds a runtime directory of its own in XDG_RUNTIME_DIR.
 set -euo pipefail
 
 size=1024x768
-window_manager=1
+window_manager=openbox
 dbus=0
+arguments=("$@")
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) size=$2; shift 2 ;;
-    --no-wm) window_manager=0; shift ;;
+    --no-wm) window_manager=""; shift ;;
+    --wm) window_manager=$2; shift 2 ;;
     --dbus) dbus=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--size WxH] [--no-wm] [--dbus] -- command..." >&2; exit 2; }
+usage="usage: $0 [--size WxH] [--no-wm | --wm openbox|mutter|kwin] [--dbus] -- command..."
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
+case "$window_manager" in
+  ""|openbox) ;;
+  mutter|kwin)
+    # The window manager and the command in one D-Bus session, which ends with them.
+    if [ -z "${WITH_XVFB_SESSION_BUS:-}" ]; then
+      WITH_XVFB_SESSION_BUS=1 exec dbus-run-session -- "$0" "${arguments[@]}"
+    fi
+    ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
+in_session_bus=${WITH_XVFB_SESSION_BUS:-}
+unset WITH_XVFB_SESSION_BUS
 
 workdir=$(mktemp -d)
 server_pid=""
 wm_pid=""
+helper_pid=""
 cleanup() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$helper_pid" ] && kill "$helper_pid" 2>/dev/null || true
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$workdir"
@@ -55,9 +75,25 @@ if ! read -r -t 20 display <"$workdir/displayfd"; then
 fi
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+if [ -n "$in_session_bus" ]; then
+  # The session's services (the accessibility bus among them) are started by its bus daemon,
+  # which began before this display: they get this display and a runtime directory of this run,
+  # so that runs side by side never share a socket.
+  mkdir -m 700 "$workdir/runtime"
+  export XDG_RUNTIME_DIR="$workdir/runtime"
+  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM
+fi
 
-if [ "$window_manager" = 1 ]; then
-  openbox --sm-disable </dev/null >"$workdir/openbox.log" 2>&1 &
+if [ -n "$window_manager" ]; then
+  case "$window_manager" in
+    openbox) openbox --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
+    kwin)
+      kglobalaccel5 </dev/null >"$workdir/helper.log" 2>&1 &
+      helper_pid=$!
+      kwin_x11 --replace </dev/null >"$workdir/wm.log" 2>&1 &
+      ;;
+  esac
   wm_pid=$!
   # First the window manager announces itself on the root window (up to 30 s: many servers and
   # window managers may be starting at once under a parallel test run).
@@ -67,7 +103,7 @@ if [ "$window_manager" = 1 ]; then
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null || {
     echo "with-xvfb: the window manager did not start" >&2
-    cat "$workdir/openbox.log" >&2
+    cat "$workdir/wm.log" >&2
     exit 1
   }
   # It announces itself before it is ready to manage windows, and a window mapped in that moment
@@ -87,13 +123,13 @@ if [ "$window_manager" = 1 ]; then
   done
   if [ "$ready" != 1 ]; then
     echo "with-xvfb: the window manager maps no window" >&2
-    cat "$workdir/openbox.log" >&2
+    cat "$workdir/wm.log" >&2
     exit 1
   fi
 fi
 
 status=0
-if [ "$dbus" = 1 ]; then
+if [ "$dbus" = 1 ] && [ -z "$in_session_bus" ]; then
   dbus-run-session -- "$@" </dev/null || status=$?
 else
   "$@" </dev/null || status=$?

@@ -4,17 +4,19 @@
 
 #include "ui/about_window.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <chrono>
 
 #include "ui/controls.h"
+#include "ui/fixed_size_keeper.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
-#include "ui/fixed_size_keeper.h"
 #include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
@@ -26,6 +28,17 @@ constexpr int kClientWidth = 6300;
 constexpr int kClientHeight = 4275;
 // How long the window waits for the window manager to tell its frame before it shows anyway.
 constexpr std::chrono::milliseconds kFrameWait{200};
+// Where the frame told before the window showed may not be the real one: how long after the
+// window is on screen, and after the last frame told, the window goes on placing itself anew.
+constexpr std::chrono::milliseconds kFrameSettle{200};
+
+// The program's main window while it shows, which About belongs with.
+QWidget* ShownMainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(window) != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
+}
 
 enum class LabelFont { kStandard, kTitle, kBoxLine, kWarningHeading };
 
@@ -193,20 +206,20 @@ void AboutWindow::WireEvents() {
 }
 
 void AboutWindow::ShowAbout() {
-  native_->KeepOffTaskbar();
+  native_->KeepOffTaskbar(ShownMainWindow());
   cmd_ok_->setFocus();
   awaiting_frame_ = true;
-  opening_ = std::make_unique<QEventLoopLocker>();
+  keeps_program_running_ = std::make_unique<QEventLoopLocker>();
   native_->WhenFrameKnown(kFrameWait, [this](QMargins frame) { OnFrameKnown(frame); });
 }
 
 void AboutWindow::OnFrameKnown(QMargins frame) {
   awaiting_frame_ = false;
   CentreOnScreen(frame);
+  native_->FollowFrame(kFrameSettle, [this](QMargins real) { CentreOnScreen(real); });
   show();
   // Without a window manager nothing else gives the new window the keyboard focus.
   activateWindow();
-  opening_.reset();
 }
 
 void AboutWindow::BringToFront() {

@@ -46,9 +46,11 @@ class AboutWindow : public QDialog {
   QLabel* me_ = nullptr;
   QPushButton* cmd_ok_ = nullptr;
   bool awaiting_frame_ = false;
-  // Held while the window waits to show: the program does not end in that moment, though no
-  // other window of it may be open any more (Exit chosen right after About).
-  std::unique_ptr<QEventLoopLocker> opening_;
+  // Held from the moment About is asked for until the window is gone: the program does not end
+  // while it waits to show, though no other window of it may be open any more (Exit chosen right
+  // after About), nor while it is open. Qt would not count it among the program's own windows
+  // once it stands over the main window as its transient (on X11), so its life is held here.
+  std::unique_ptr<QEventLoopLocker> keeps_program_running_;
 };
 
 }  // namespace quivolex

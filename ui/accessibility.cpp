@@ -13,7 +13,6 @@
 #include <QtGlobal>
 
 #include "ui/controls.h"
-#include "ui/splash_window.h"
 
 namespace quivolex {
 namespace {
@@ -181,22 +180,8 @@ class KeyAccessible : public QAccessibleWidget {
   QAbstractButton* Key() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// The splash window as Qt presents a frame, named by its caption, which is empty. Qt 6.11 names
-// a window without a title after the program instead, as it titles such a window on the screen.
-class SplashAccessible : public QAccessibleWidget {
- public:
-  explicit SplashAccessible(SplashWindow* splash)
-      : QAccessibleWidget(splash, QAccessible::Border) {}
-
-  QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
-  }
-};
-
 QAccessibleInterface* ControlAccessibleFactory(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(SplashWindow::staticMetaObject.className())) {
-    if (auto* splash = qobject_cast<SplashWindow*>(object)) return new SplashAccessible(splash);
-  } else if (class_name == QLatin1String(DisplayLabel::staticMetaObject.className())) {
+  if (class_name == QLatin1String(DisplayLabel::staticMetaObject.className())) {
     if (auto* display = qobject_cast<DisplayLabel*>(object)) return NewDisplayAccessible(display);
   } else if (class_name == QLatin1String(KeyButton::staticMetaObject.className())) {
     if (auto* key = qobject_cast<KeyButton*>(object)) return new KeyAccessible(key);

@@ -31,8 +31,7 @@ class DisplayLabel;
 void KeepScreenReaderBridgeOn();
 
 // Once the application is made: every key and display, whichever window makes it, is presented
-// as described above, and the splash window is named by its empty caption, as a window without a
-// title bar.
+// as described above.
 void InstallControlAccessibility();
 
 // Tells screen readers the display's text, once; nothing while no screen reader listens or the

@@ -6,15 +6,27 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QWidget>
-
-#include "ui/platform/native_window.h"
 
 namespace quivolex {
 namespace {
 
 Q_LOGGING_CATEGORY(windowState, "quivolex.window.state", QtWarningMsg)
+
+// Whether a fixed-size window leaves a maximised state the window system has set only by being
+// made anew: on Wayland, with every Qt and whichever of Qt's Wayland platforms runs it
+// ("wayland", "wayland-egl", ...). A window that has taken a maximised configure must show the
+// configured size until it takes another. Qt before 6.8 keeps a fixed-size window at its own size
+// instead; the request to leave the state then goes unanswered by a compositor that answers only
+// once it has seen the maximised size shown (Weston 10), which ends the program at the window's
+// next frame as a protocol error. Qt 6.11 takes the maximised size, but after the request and the
+// compositor's answer it can leave the window showing a buffer nothing has painted (black,
+// without its title bar). A window made anew starts in the normal state.
+bool LeavesMaximisedOnlyAnew() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 }  // namespace
 

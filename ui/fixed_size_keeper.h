@@ -6,9 +6,9 @@
 // button for such a window, but the title bar Qt draws itself on Wayland always offers one, and a
 // window manager or compositor may maximise, or minimise, any window by a shortcut or a menu.
 //
-// Where a window can leave a maximised state only by being made anew (LeavesMaximisedOnlyAnew),
-// the keeper hides the window and shows it again at once, at its own size: the window system then
-// places it anew, in the normal state.
+// Where a window can leave a maximised state only by being made anew (on Wayland), the keeper
+// hides the window and shows it again at once, at its own size: the window system then places it
+// anew, in the normal state.
 //
 // Some window systems insist on a state: a kiosk compositor makes every window full screen and
 // puts full screen straight back when the window leaves it. The keeper undoes a state once; when

@@ -13,10 +13,12 @@
 // hang on the splash.
 //
 // The program's end is Qt's own rule: the event loop ends when the last window with
-// WA_QuitOnClose closes. The main window and the About window (top-level, without a parent)
-// count; the splash (Qt::SplashScreen) does not, so its closing in the hand-over ends nothing,
-// and neither does the divide-by-zero box, which stands over the main window as its child.
-// Exit with the About window open therefore leaves the program running until that window closes.
+// WA_QuitOnClose closes and nothing holds the loop open. The main window counts; the About window
+// holds the loop open from the moment it is asked for until it is gone, since Qt does not count a
+// window that stands over another as its transient (as About does over the main window on X11).
+// The splash (Qt::SplashScreen) does not count, so its closing in the hand-over ends nothing, and
+// neither does the divide-by-zero box, which stands over the main window as its child. Exit with
+// the About window open therefore leaves the program running until that window closes.
 
 #ifndef QUIVOLEX_UI_PROGRAM_LIFE_H_
 #define QUIVOLEX_UI_PROGRAM_LIFE_H_

@@ -4,6 +4,8 @@
 
 #include "ui/splash_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
@@ -11,8 +13,8 @@
 #include <QWindow>
 
 #include "ui/controls.h"
-#include "ui/pictures.h"
 #include "ui/fixed_size_keeper.h"
+#include "ui/pictures.h"
 #include "ui/platform/native_window.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
@@ -23,9 +25,30 @@ namespace {
 constexpr TwipsRect kClientArea = {3885, 3450, 4200, 2160};
 constexpr TwipsRect kPicture1Place = {90, 90, 4020, 1965};
 
+// The splash window as Qt presents a frame, named by its caption, which is empty. Qt 6.11 names a
+// window without a title after the program, as it titles such a window on the screen, and an
+// empty accessible name set on the widget means none was set, so the name is the interface's own.
+class SplashAccessible : public QAccessibleWidget {
+ public:
+  explicit SplashAccessible(SplashWindow* splash)
+      : QAccessibleWidget(splash, QAccessible::Border) {}
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? widget()->windowTitle() : QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* SplashAccessibleFactory(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String(SplashWindow::staticMetaObject.className())) return nullptr;
+  auto* splash = qobject_cast<SplashWindow*>(object);
+  return splash != nullptr ? new SplashAccessible(splash) : nullptr;
+}
+
 }  // namespace
 
 SplashWindow::SplashWindow() : native_(new NativeWindow(this)) {
+  // Before anything here can make Qt present the window its own way. Qt installs a factory once.
+  QAccessible::installFactory(&SplashAccessibleFactory);
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString());
   // A splash window has no title bar and no window menu; it is not closed by the user and it

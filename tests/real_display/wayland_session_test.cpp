@@ -393,7 +393,7 @@ void WaylandSessionTest::sessionNativeWindowsAskForFixedSizes() {
 // Weston's desktop shell maximises the active window on Super+Shift+M. It tells the program with a
 // configure event that gives the maximised size; the program asks to leave the maximised state
 // and comes back at its own size, in the same toplevel or in one made anew (where Qt cannot leave
-// the state in the same one, see LeavesMaximisedOnlyAnew). Either way it goes on working: a
+// the state in the same one, see FixedSizeKeeper). Either way it goes on working: a
 // key after the refusal shows on the display, and the program still runs.
 void WaylandSessionTest::sessionMaximiseShortcutIsRefused() {
   QVERIFY2(qEnvironmentVariable("WAYLAND_DEBUG") == "client",

@@ -186,10 +186,11 @@ std::optional<QMargins> X11Probe::FrameExtents(WindowId window) {
                   static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
-QStringList X11Probe::WindowState(WindowId window) {
-  Display* display = Dpy(display_);
+namespace {
+
+QStringList AtomNames(Display* display, WindowId window, const char* property) {
   QStringList names;
-  for (const unsigned long atom : CardinalProperty(display, window, "_NET_WM_STATE", XA_ATOM)) {
+  for (const unsigned long atom : CardinalProperty(display, window, property, XA_ATOM)) {
     char* name = XGetAtomName(display, atom);
     if (name) {
       names.append(QString::fromLatin1(name));
@@ -197,6 +198,23 @@ QStringList X11Probe::WindowState(WindowId window) {
     }
   }
   return names;
+}
+
+}  // namespace
+
+QStringList X11Probe::WindowState(WindowId window) {
+  return AtomNames(Dpy(display_), window, "_NET_WM_STATE");
+}
+
+QStringList X11Probe::AllowedActions(WindowId window) {
+  return AtomNames(Dpy(display_), window, "_NET_WM_ALLOWED_ACTIONS");
+}
+
+bool X11Probe::Opaque(WindowId window) {
+  const auto opacity =
+      CardinalProperty(Dpy(display_), window, "_NET_WM_WINDOW_OPACITY", XA_CARDINAL);
+  // Xlib hands 32-bit items out as longs, sign-extended: the low 32 bits are the value.
+  return opacity.empty() || (opacity[0] & 0xffffffffUL) == 0xffffffffUL;
 }
 
 QList<unsigned long> X11Probe::MotifHints(WindowId window) {

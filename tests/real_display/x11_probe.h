@@ -46,6 +46,11 @@ class X11Probe {
   std::optional<QMargins> FrameExtents(WindowId window);
   // The atom names in _NET_WM_STATE, e.g. "_NET_WM_STATE_SKIP_TASKBAR".
   QStringList WindowState(WindowId window);
+  // The atom names in _NET_WM_ALLOWED_ACTIONS, what the window manager offers the user on the
+  // window, e.g. "_NET_WM_ACTION_MINIMIZE".
+  QStringList AllowedActions(WindowId window);
+  // Whether a compositor draws the window opaque: _NET_WM_WINDOW_OPACITY full, or not set.
+  bool Opaque(WindowId window);
   // The 32-bit items of _MOTIF_WM_HINTS (flags, functions, decorations, input mode, status); none
   // when the window does not have it.
   QList<unsigned long> MotifHints(WindowId window);

@@ -30,6 +30,7 @@ class X11SessionTest : public ProgramFixture {
   void maximiseRequestIsRefused_data();
   void maximiseRequestIsRefused();
   void aboutOpensCentredWithoutTaskbarEntry();
+  void aboutOffersNoMinimise();
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void aboutTakesTheKeyboardWithoutWindowManager();
   void exitWithAboutOpenEndsWhenAboutCloses();
@@ -45,12 +46,13 @@ class X11SessionTest : public ProgramFixture {
 };
 
 WindowId X11SessionTest::FirstSight(const QString& title, QRect* client,
-                                     std::optional<QMargins>* frame) {
+                                    std::optional<QMargins>* frame) {
   QElapsedTimer timer;
   timer.start();
   while (ProgramRunning() && timer.elapsed() < kTimeoutMs) {
     for (const WindowId window : x_.ViewableWindowsOf(ProgramId())) {
-      if (x_.Title(window) != title) continue;
+      // A window a compositor draws transparent is not in sight yet.
+      if (x_.Title(window) != title || !x_.Opaque(window)) continue;
       *client = x_.ClientRect(window);
       *frame = x_.FrameExtents(window);
       return window;
@@ -68,12 +70,25 @@ void X11SessionTest::splashGivesWayToMainWindow() {
 
   // The first window is the splash, alone, at its place, fixed in size and off the taskbar.
   QCOMPARE(x_.ViewableWindowsOf(ProgramId()).size(), 1);
-  QVERIFY2(WaitUntil([&] { return x_.ClientRect(splash) == kSplashWindow; }),
-           qPrintable("splash window " + Describe(x_.ClientRect(splash))));
   QCOMPARE(x_.MinimumSize(splash), kSplashWindow.size());
   QCOMPARE(x_.MaximumSize(splash), kSplashWindow.size());
   QVERIFY2(WaitUntil([&] { return x_.WindowState(splash).contains(kSkipTaskbar); }),
            qPrintable("splash state: " + x_.WindowState(splash).join(' ')));
+  // Where it stood last while it stood. Some window managers centre every splash window, whatever
+  // its place; their rows name them in QUIVOLEX_WM_PLACES_SPLASH, and the check of the place then
+  // is expected to fail.
+  QRect placed;
+  WaitUntil([&] {
+    const QRect now = x_.ClientRect(splash);
+    if (!x_.Viewable(splash)) return true;
+    placed = now;
+    return placed == kSplashWindow;
+  });
+  const QString placing = qEnvironmentVariable("QUIVOLEX_WM_PLACES_SPLASH");
+  if (!placing.isEmpty()) {
+    QEXPECT_FAIL("", qPrintable(placing + " places every splash window itself"), Continue);
+  }
+  QVERIFY2(placed == kSplashWindow, qPrintable("splash window " + Describe(placed)));
 
   // While it stands no other window of the program shows; then it gives way to the main window.
   WindowId main = 0;
@@ -222,6 +237,28 @@ void X11SessionTest::aboutOpensCentredWithoutTaskbarEntry() {
   QVERIFY(x_.Viewable(main));
 }
 
+// About has no minimise button: the window manager offers no minimise on it. Some window managers
+// offer it on every dialog whatever the program asks for; their rows name them in
+// QUIVOLEX_WM_OFFERS_MINIMISE, and the check then is expected to fail.
+void X11SessionTest::aboutOffersNoMinimise() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const WindowId about = OpenAbout(main);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window");
+  QStringList actions;
+  QVERIFY2(WaitUntil([&] {
+             actions = x_.AllowedActions(about);
+             return !actions.isEmpty();
+           }),
+           "the window manager told no allowed actions");
+  const QString offering = qEnvironmentVariable("QUIVOLEX_WM_OFFERS_MINIMISE");
+  if (!offering.isEmpty()) {
+    QEXPECT_FAIL("", qPrintable(offering + " offers minimise on every dialog"), Abort);
+  }
+  QVERIFY2(!actions.contains("_NET_WM_ACTION_MINIMIZE"),
+           qPrintable("About's allowed actions: " + actions.join(' ')));
+}
+
 void X11SessionTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
@@ -229,22 +266,27 @@ void X11SessionTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
   QVERIFY2(about != 0, "Ctrl+A opened no About window");
   const QRect centred = SettledClientRect(about);
 
-  // The user moves the window, then minimises it from its title bar (the window manager offers
-  // that button whatever the window asks for). Without a taskbar entry it could not come back
-  // from there, so it does not stay minimised: it stands where it was.
+  // The user moves the window, then minimises it from its title bar where the window manager
+  // offers that (openbox and KWin do, whatever the window asks for; Mutter does not). Without a
+  // taskbar entry it could not come back from there, so it does not stay minimised: it stands
+  // where it was.
   QVERIFY(Xdotool({"windowmove", QString::number(about), "40", "60"}));
   QVERIFY2(WaitUntil([&] { return x_.ClientRect(about) != centred; }), "the window did not move");
   const QRect moved = SettledClientRect(about);
-  x_.WatchUnmapping(about);
-  QVERIFY(Xdotool({"windowminimize", QString::number(about)}));
-  // The window manager hides a minimised window; it comes back only after that.
-  QVERIFY2(WaitUntil([&] { return x_.Unmapped(about); }),
-           "the window manager did not minimise the About window");
-  QVERIFY2(WaitUntil([&] { return x_.Viewable(about) || !ProgramRunning(); }),
-           qPrintable("the About window stayed minimised; its state: " +
-                      x_.WindowState(about).join(' ')));
-  QCOMPARE(SettledClientRect(about), moved);
-  QVERIFY(!x_.WindowState(about).contains("_NET_WM_STATE_HIDDEN"));
+  if (x_.AllowedActions(about).contains("_NET_WM_ACTION_MINIMIZE")) {
+    x_.WatchUnmapping(about);
+    QVERIFY(Xdotool({"windowminimize", QString::number(about)}));
+    // The window manager hides a minimised window; it comes back only after that.
+    QVERIFY2(WaitUntil([&] { return x_.Unmapped(about); }),
+             "the window manager did not minimise the About window");
+    QVERIFY2(WaitUntil([&] { return x_.Viewable(about) || !ProgramRunning(); }),
+             qPrintable("the About window stayed minimised; its state: " +
+                        x_.WindowState(about).join(' ')));
+    QCOMPARE(SettledClientRect(about), moved);
+    QVERIFY(!x_.WindowState(about).contains("_NET_WM_STATE_HIDDEN"));
+  } else {
+    qInfo("the window manager offers no minimise on the About window");
+  }
 
   // About again brings the open window forward where it stands.
   QVERIFY(PressKeys(main, "ctrl+a"));

@@ -86,6 +86,7 @@ struct Framed {
 }  // namespace quivolex
 
 Q_DECLARE_METATYPE(quivolex::Check)
+Q_DECLARE_METATYPE(std::vector<std::uint32_t>)
 
 namespace quivolex {
 
@@ -108,7 +109,8 @@ class NativeWindowTest : public QObject {
         << Check::kNamesItself << false;
   }
 
-  // The window has not been framed, so there is no frame to tell but none.
+  // The window has not been framed, so there is no frame to tell but none. Only a window
+  // manager that runs can still frame it otherwise once it shows.
   void answersAtOnceWhenNoAnswerWillCome() {
     QFETCH(Check, check);
     QFETCH(bool, tells_on_request);
@@ -116,6 +118,66 @@ class NativeWindowTest : public QObject {
     Framed framed;
     framed.Ask(std::chrono::minutes(1));
     QCOMPARE(framed.told, std::optional<QMargins>(QMargins()));
+    QCOMPARE(framed.native->FrameMayChange(), check == Check::kNamesItself);
+  }
+
+  // The window manager's answer, and whether the window may still be framed otherwise once it
+  // shows: an answer of no frame can come before the window manager has made the frame.
+  void answerTellsWhetherTheFrameMayChange_data() {
+    QTest::addColumn<std::vector<std::uint32_t>>("answer");
+    QTest::addColumn<QMargins>("told");
+    QTest::addColumn<bool>("may_change");
+    QTest::newRow("a frame") << std::vector<std::uint32_t>{2, 3, 21, 4} << QMargins(2, 21, 3, 4)
+                             << false;
+    QTest::newRow("no frame") << std::vector<std::uint32_t>{0, 0, 0, 0} << QMargins() << true;
+  }
+
+  void answerTellsWhetherTheFrameMayChange() {
+    QFETCH(std::vector<std::uint32_t>, answer);
+    QFETCH(QMargins, told);
+    QFETCH(bool, may_change);
+    PretendWindowManager(Check::kNamesItself, true);
+    Framed framed;
+    framed.Ask(std::chrono::minutes(1));
+    SetProperty(static_cast<xcb_window_t>(framed.window.winId()), "_NET_FRAME_EXTENTS",
+                XCB_ATOM_CARDINAL, answer);
+    QTRY_VERIFY_WITH_TIMEOUT(framed.told.has_value(), 30000);
+    QCOMPARE(*framed.told, told);
+    QCOMPARE(framed.native->FrameMayChange(), may_change);
+  }
+
+  // Where the frame may change, the shown window follows each frame told, transparent, until the
+  // frames settle; where it may not, nothing is followed and the window is drawn as ever.
+  void followsTheFrameUntilItSettles_data() {
+    QTest::addColumn<std::vector<std::uint32_t>>("answer");
+    QTest::addColumn<QList<QMargins>>("followed");
+    QTest::newRow("answered with no frame, framed once shown")
+        << std::vector<std::uint32_t>{0, 0, 0, 0} << QList<QMargins>{QMargins(1, 39, 1, 1)};
+    QTest::newRow("answered with the frame")
+        << std::vector<std::uint32_t>{1, 1, 39, 1} << QList<QMargins>{};
+  }
+
+  void followsTheFrameUntilItSettles() {
+    QFETCH(std::vector<std::uint32_t>, answer);
+    QFETCH(QList<QMargins>, followed);
+    PretendWindowManager(Check::kNamesItself, true);
+    Framed framed;
+    framed.window.resize(100, 50);
+    const auto window = static_cast<xcb_window_t>(framed.window.winId());
+    framed.Ask(std::chrono::minutes(1));
+    SetProperty(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, answer);
+    QTRY_VERIFY_WITH_TIMEOUT(framed.told.has_value(), 30000);
+    QList<QMargins> changes;
+    framed.native->FollowFrame(std::chrono::seconds(1),
+                               [&](QMargins frame) { changes.append(frame); });
+    framed.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&framed.window));
+    // Opacities exactly: fully opaque or fully transparent.
+    QVERIFY(framed.window.windowOpacity() == (followed.isEmpty() ? 1.0 : 0.0));
+    // The window manager frames the shown window: left, right, top, bottom.
+    SetProperty(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {1, 1, 39, 1});
+    QTRY_VERIFY_WITH_TIMEOUT(framed.window.windowOpacity() == 1.0, 30000);
+    QCOMPARE(changes, followed);
   }
 
   void asksAWindowManagerThatTellsOnRequest() {

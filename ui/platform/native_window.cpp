@@ -5,6 +5,7 @@
 #include "ui/platform/native_window.h"
 
 #include <QAbstractEventDispatcher>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -26,13 +27,11 @@
 
 namespace quivolex {
 
-bool LeavesMaximisedOnlyAnew() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 namespace {
 
-// The frame as Qt knows it: on X11 nothing before the window manager has framed the window.
+// The frame as Qt knows it, in logical pixels. On X11 Qt reads the frame extents the window
+// manager has set, again after each change of them; before the window manager has told any, the
+// frame is none.
 QMargins QtFrameMargins(QWidget* window) {
   return window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
 }
@@ -97,8 +96,9 @@ class NativeWindow::X11 {
   X11(const X11&) = delete;
   X11& operator=(const X11&) = delete;
 
+  // Qt has no window flag for the taskbar states: it sets only the states its flags and window
+  // states name, and merges them into whatever the property holds when it maps the window.
   void KeepOffTaskbar(xcb_window_t window) {
-    // Qt merges its own states into whatever the property holds when it maps the window.
     std::vector<xcb_atom_t> states;
     xcb_ewmh_get_atoms_reply_t told{};
     const xcb_get_property_cookie_t cookie = xcb_ewmh_get_wm_state(&ewmh_, window);
@@ -114,6 +114,8 @@ class NativeWindow::X11 {
     xcb_flush(ewmh_.connection);
   }
 
+  // Qt titles a window with an empty title after the program, and QWindow::icon() falls back on
+  // the program's icon, so neither can be emptied through Qt.
   void ClearCaptionAndIcon(xcb_window_t window) {
     xcb_ewmh_set_wm_name(&ewmh_, window, 0, "");
     xcb_change_property(ewmh_.connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
@@ -122,6 +124,8 @@ class NativeWindow::X11 {
     xcb_flush(ewmh_.connection);
   }
 
+  // Qt writes no Motif decorations for a splash window, frameless or not: it leaves them to the
+  // window type, which not every window manager knows.
   void AskForNoDecorations(xcb_window_t window) {
     // flags, functions, decorations, input mode, status: only the decorations are given, as none.
     constexpr std::uint32_t kDecorationsGiven = 1u << 1;
@@ -131,6 +135,7 @@ class NativeWindow::X11 {
     xcb_flush(ewmh_.connection);
   }
 
+  // Qt tells neither whether a window manager runs nor what it supports.
   // A window manager runs when the root window names a check window that names itself too (a
   // check window left behind by a window manager that has ended is gone, or names nothing); it
   // tells frames on request when it lists _NET_REQUEST_FRAME_EXTENTS among what it supports.
@@ -161,23 +166,16 @@ class NativeWindow::X11 {
     return on_request ? FrameTelling::kOnRequest : FrameTelling::kOnlyOnceFramed;
   }
 
+  // Qt never asks for the frame extents: it only reads them once a window manager has set them.
   void RequestFrameExtents(xcb_window_t window) {
     xcb_ewmh_request_frame_extents(&ewmh_, screen_, window);
     xcb_flush(ewmh_.connection);
   }
 
-  // The frame extents the window manager has set on `window`, in device pixels.
-  std::optional<QMargins> FrameExtents(xcb_window_t window) {
-    const xcb_get_property_cookie_t cookie = xcb_ewmh_get_frame_extents(&ewmh_, window);
-    xcb_ewmh_get_extents_reply_t extents{};
-    if (xcb_ewmh_get_frame_extents_reply(&ewmh_, cookie, &extents, nullptr) == 0) {
-      return std::nullopt;
-    }
-    return QMargins(static_cast<int>(extents.left), static_cast<int>(extents.top),
-                    static_cast<int>(extents.right), static_cast<int>(extents.bottom));
-  }
+  void Flush() { xcb_flush(ewmh_.connection); }
 
-  // Whether the X event `event` says the window manager has set the frame extents of `window`.
+  // Whether the X event `event` says the window manager has set the frame extents of `window`:
+  // Qt then reads them anew, but tells no one that they changed.
   bool TellsFrameExtents(const void* event, xcb_window_t window) const {
     const auto* generic = static_cast<const xcb_generic_event_t*>(event);
     if ((generic->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
@@ -204,9 +202,13 @@ xcb_window_t X11Window(const QWidget* window) {
 
 NativeWindow::NativeWindow(QWidget* window) : QObject(window), window_(window) {
   frame_timeout_.setSingleShot(true);
-  // Not told in time: what is known by then.
-  connect(&frame_timeout_, &QTimer::timeout, this,
-          [this] { Answer(ToldFrame().value_or(QtFrameMargins(window_))); });
+  // Not told in time: what is known by then, which the window manager may still change.
+  connect(&frame_timeout_, &QTimer::timeout, this, [this] {
+    frame_may_change_ = true;
+    Answer(QtFrameMargins(window_));
+  });
+  settle_timer_.setSingleShot(true);
+  connect(&settle_timer_, &QTimer::timeout, this, &NativeWindow::EndFollowing);
 }
 
 NativeWindow::~NativeWindow() = default;
@@ -221,9 +223,15 @@ NativeWindow::X11* NativeWindow::X11Session() {
   return x11_.get();
 }
 
-void NativeWindow::KeepOffTaskbar() {
+void NativeWindow::KeepOffTaskbar(QWidget* owner) {
   window_->winId();
-  if (X11* x11 = X11Session()) x11->KeepOffTaskbar(X11Window(window_));
+  X11* x11 = X11Session();
+  if (x11 == nullptr) return;
+  x11->KeepOffTaskbar(X11Window(window_));
+  // Qt writes the transient parent (WM_TRANSIENT_FOR) itself when it maps the window; without
+  // one it names the program's client leader.
+  QWindow* parent = owner != nullptr && owner->isVisible() ? owner->windowHandle() : nullptr;
+  window_->windowHandle()->setTransientParent(parent);
 }
 
 void NativeWindow::ClearCaptionAndIcon() {
@@ -242,22 +250,46 @@ void NativeWindow::WhenFrameKnown(std::chrono::milliseconds timeout,
   X11* x11 = X11Session();
   const X11::FrameTelling telling =
       x11 != nullptr ? x11->WindowManagerFrameTelling() : X11::FrameTelling::kOnlyOnceFramed;
+  frame_may_change_ = false;
   if (telling == X11::FrameTelling::kNoWindowManager) {
-    known(QMargins());
+    frame_ = QMargins();
+    known(frame_);
     return;
   }
   if (telling == X11::FrameTelling::kOnlyOnceFramed) {
-    known(QtFrameMargins(window_));
+    // On X11 the window manager frames the window once it is mapped.
+    frame_may_change_ = x11 != nullptr;
+    frame_ = QtFrameMargins(window_);
+    known(frame_);
     return;
   }
-  if (!known_) QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
   known_ = std::move(known);
+  UpdateEventFilter();
   frame_timeout_.start(timeout);
   x11->RequestFrameExtents(X11Window(window_));
 }
 
+void NativeWindow::FollowFrame(std::chrono::milliseconds settle,
+                               std::function<void(QMargins)> changed) {
+  if (!frame_may_change_) return;
+  changed_ = std::move(changed);
+  settle_timer_.setInterval(settle);
+  window_->setWindowOpacity(0.0);
+  window_->windowHandle()->installEventFilter(this);
+  UpdateEventFilter();
+  if (window_->windowHandle()->isExposed()) settle_timer_.start();
+}
+
+bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (changed_ && watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+      window_->windowHandle()->isExposed() && !settle_timer_.isActive()) {
+    settle_timer_.start();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 bool NativeWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-  if (known_ && x11_ && type == "xcb_generic_event_t" &&
+  if ((known_ || changed_) && x11_ && type == "xcb_generic_event_t" &&
       x11_->TellsFrameExtents(message, X11Window(window_))) {
     // Read once Qt has handled the event, outside its event processing.
     QMetaObject::invokeMethod(this, &NativeWindow::OnFrameExtentsChanged, Qt::QueuedConnection);
@@ -266,23 +298,43 @@ bool NativeWindow::nativeEventFilter(const QByteArray& type, void* message, qint
 }
 
 void NativeWindow::OnFrameExtentsChanged() {
-  if (!known_) return;
-  if (const auto frame = ToldFrame()) Answer(*frame);
-}
-
-std::optional<QMargins> NativeWindow::ToldFrame() {
-  const std::optional<QMargins> told = x11_->FrameExtents(X11Window(window_));
-  if (!told) return std::nullopt;
-  // The windows work in logical pixels.
-  const qreal ratio = window_->devicePixelRatioF();
-  return QMargins(qRound(told->left() / ratio), qRound(told->top() / ratio),
-                  qRound(told->right() / ratio), qRound(told->bottom() / ratio));
+  const QMargins frame = QtFrameMargins(window_);
+  if (known_) {
+    // An answer of no frame may come before the window manager has made the frame.
+    frame_may_change_ = frame.isNull();
+    Answer(frame);
+  } else if (changed_ && frame != frame_) {
+    frame_ = frame;
+    if (settle_timer_.isActive()) settle_timer_.start();
+    changed_(frame);
+  }
 }
 
 void NativeWindow::Answer(QMargins frame) {
   frame_timeout_.stop();
-  QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
-  if (const std::function<void(QMargins)> known = std::exchange(known_, nullptr)) known(frame);
+  frame_ = frame;
+  const std::function<void(QMargins)> known = std::exchange(known_, nullptr);
+  UpdateEventFilter();
+  if (known) known(frame);
+}
+
+void NativeWindow::EndFollowing() {
+  settle_timer_.stop();
+  if (window_->windowHandle() != nullptr) window_->windowHandle()->removeEventFilter(this);
+  changed_ = nullptr;
+  UpdateEventFilter();
+  window_->setWindowOpacity(1.0);
+  // Qt leaves the opacity in the connection's buffer until something else sends it.
+  if (x11_) x11_->Flush();
+}
+
+// The X events are looked at only while an answer is awaited or a frame followed.
+void NativeWindow::UpdateEventFilter() {
+  if (known_ || changed_) {
+    QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+  } else {
+    QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
+  }
 }
 
 #else  // no X11: the best the platform offers
@@ -293,7 +345,7 @@ NativeWindow::NativeWindow(QWidget* window) : QObject(window), window_(window) {
 
 NativeWindow::~NativeWindow() = default;
 
-void NativeWindow::KeepOffTaskbar() {}
+void NativeWindow::KeepOffTaskbar(QWidget*) {}
 
 void NativeWindow::ClearCaptionAndIcon() {}
 
@@ -302,6 +354,12 @@ void NativeWindow::AskForNoDecorations() {}
 void NativeWindow::WhenFrameKnown(std::chrono::milliseconds, std::function<void(QMargins)> known) {
   window_->winId();
   known(QtFrameMargins(window_));
+}
+
+void NativeWindow::FollowFrame(std::chrono::milliseconds, std::function<void(QMargins)>) {}
+
+bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
+  return QObject::eventFilter(watched, event);
 }
 
 bool NativeWindow::nativeEventFilter(const QByteArray&, void*, qintptr*) { return false; }

@@ -2,10 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
-// What a window needs from the window system that Qt does not do by itself on X11: keeping the
-// window off the taskbar, showing neither caption nor icon for a window without a title bar, and
-// learning the size of the frame a window manager will put around the window before it is first
-// shown. Elsewhere each does the best the platform offers.
+// What a window needs from the window system that Qt's public API does not do on X11: keeping the
+// window off the taskbar, showing neither caption nor icon for a window without a title bar,
+// asking for no decorations around a splash window, and asking the window manager for the frame
+// it will put around a window before the window is first shown. Elsewhere each does the best the
+// platform offers. What Qt does itself is left to Qt: the frame, once told, is Qt's own
+// QWindow::frameMargins().
 //
 // Each top-level window makes one NativeWindow, its child. On X11 it fetches the window-manager
 // atoms it needs together, once, at its first use, and talks to the window manager as the
@@ -21,21 +23,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
 namespace quivolex {
-
-// Whether a fixed-size window leaves a maximised state the window system has set only by being
-// made anew: on Wayland, with every Qt. A window that has taken a maximised configure must show
-// the configured size until it takes another. Qt before 6.8 keeps a fixed-size window at its own
-// size instead; the request to leave the state then goes unanswered by a compositor that answers
-// only once it has seen the maximised size shown (Weston 10), which ends the program at the
-// window's next frame as a protocol error. Qt 6.11 takes the maximised size, but after the
-// request and the compositor's answer it can leave the window showing a buffer nothing has
-// painted (black, without its title bar). A window made anew starts in the normal state.
-bool LeavesMaximisedOnlyAnew();
 
 class NativeWindow : public QObject, public QAbstractNativeEventFilter {
  public:
@@ -45,8 +36,11 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
 
   // Asks the window manager to give the window no taskbar (and no pager) entry. Qt never sets
   // these states on X11 and a window manager drops them when a window is hidden, so call this
-  // before every show.
-  void KeepOffTaskbar();
+  // before every show. On X11 a shown `owner`, when given, becomes the window's transient parent:
+  // a window manager may keep a dialog off the taskbar, and offer no minimise for it, only when
+  // the dialog belongs to a window of the program rather than to the program as a whole (Mutter,
+  // KWin). The window's life stays its own.
+  void KeepOffTaskbar(QWidget* owner = nullptr);
 
   // Leaves the window without caption and icon: Qt names a window with an empty title after the
   // program and gives every window the program's icon when it has one, so this empties
@@ -62,27 +56,51 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
 
   // Calls `known` with the frame (title bar included, in logical pixels) the window manager will
   // put around the window, which may not have been shown yet. When the window manager can tell it
-  // on request, it is asked, and `known` is called when the answer arrives, or after `timeout`
-  // with what is known by then; meanwhile the event loop runs on. Otherwise `known` is called at
-  // once: with no frame when no window manager runs, else with the frame as far as Qt knows it.
+  // on request, it is asked, and `known` is called with Qt's frame margins once the answer has
+  // reached Qt, or after `timeout` with what Qt knows by then; meanwhile the event loop runs on.
+  // Otherwise `known` is called at once: with no frame when no window manager runs, else with the
+  // frame as far as Qt knows it.
   // A later call replaces a wait still running; nothing is called once the window is destroyed.
   void WhenFrameKnown(std::chrono::milliseconds timeout, std::function<void(QMargins)> known);
 
+  // Whether the frame the last WhenFrameKnown answered may not be the one the window manager puts
+  // around the window once it shows: a window manager that tells frames only once it has framed
+  // the window, one that answered the request with no frame (before it made the frame), or an
+  // answer that did not come in time.
+  bool FrameMayChange() const { return frame_may_change_; }
+
+  // Before the window shows, after WhenFrameKnown: where the frame may change, the window shows
+  // transparent (where a compositor draws its opacity), and `changed` is called with each other
+  // frame the window manager tells, until `settle` has passed since the window was exposed and
+  // since the last change; the window then becomes opaque. So no one sees the window move when
+  // it places itself anew. A later call replaces one still following; nothing is called once the
+  // window is destroyed.
+  void FollowFrame(std::chrono::milliseconds settle, std::function<void(QMargins)> changed);
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class X11;
 
   X11* X11Session();
-  std::optional<QMargins> ToldFrame();
   void OnFrameExtentsChanged();
   void Answer(QMargins frame);
+  void EndFollowing();
+  void UpdateEventFilter();
 
   QWidget* window_;
   bool x11_looked_up_ = false;
   std::unique_ptr<X11> x11_;
   std::function<void(QMargins)> known_;
   QTimer frame_timeout_;
+  bool frame_may_change_ = false;
+  // The frame last answered or followed, and the following under way.
+  QMargins frame_;
+  std::function<void(QMargins)> changed_;
+  QTimer settle_timer_;
 };
 
 }  // namespace quivolex
