@@ -125,15 +125,17 @@ QString TranslatedMessage(const std::string& text) {
 }
 
 // Makes a message box at least as wide as its title needs in the window manager's title bar. Qt
-// leaves 50 pixels beside the title for the frame, but window managers draw the title in bold
-// beside an icon and three buttons (Openbox cuts "Calculator" to "Calc… tor" in the box that is
-// only as wide as "Number too large"): the room of about six lines of text holds them. The box
-// sizes itself to its layout's minimum width, which a blank row now raises.
+// leaves 50 pixels beside the title for the frame, but title bars hold the title beside the
+// window's icon and buttons, and KWin and Qt's own title bar on Wayland centre it over the whole
+// bar and cut it where the buttons begin: "Calculator" is cut to "Cal…tor" and "Calculato" in the
+// box that is only as wide as "Number too large". The title needs the room of three buttons on
+// each side, each about as wide as two lines of text are high. The box sizes itself to its
+// layout's minimum width, which a blank row now raises.
 void KeepTitleWhole(QMessageBox* box) {
   QFont title_font = box->font();
   title_font.setBold(true);
   const QFontMetrics title(title_font);
-  const int width = title.horizontalAdvance(box->windowTitle()) + 6 * title.height();
+  const int width = title.horizontalAdvance(box->windowTitle()) + 2 * 3 * 2 * title.height();
   auto* grid = qobject_cast<QGridLayout*>(box->layout());
   if (grid == nullptr) return;
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
