@@ -148,7 +148,8 @@ void KeepTitleWhole(QMessageBox* box) {
 // edge; a right-to-left painter would mirror that alignment once more and put the text against
 // the button's other edge (Qt 6.4 does, with the icon of the platform theme's dialog buttons). A
 // left-to-right painter draws the alignment where the style asks, and a style that allows for the
-// painter's direction itself draws the same. Everything else is the style's own.
+// painter's direction itself (Qt 6.8 and later) draws the same with it. Everything else is the
+// style's own.
 class RightToLeftButtonLabelStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
