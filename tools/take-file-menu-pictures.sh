@@ -17,6 +17,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/take-language-window.sh
+. "$root/tools/take-language-window.sh"
 
 # The keysym xdotool types for an access key: the letter itself where it is Latin, else its name.
 keysym_for() {
@@ -35,53 +37,13 @@ if [ "${1:-}" = --on-display ]; then
   language=$3
   key=$4
   output=$5
-  log=$(mktemp)
-  if [ "$language" = C ]; then locale=C.UTF-8; else locale=$language.UTF-8; fi
-  env LC_ALL= LANGUAGE= LANG="$locale" "$program" >"$log" 2>&1 &
-  pid=$!
-  trap 'kill "$pid" 2>/dev/null || true; rm -f "$log"' EXIT
-  # The main window follows the two-second splash: the program's one window taller than 200 pixels.
-  window=""
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    for candidate in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-      height=$(xwininfo -id "$candidate" | sed -n 's/^ *Height: //p')
-      [ "${height:-0}" -gt 200 ] && window=$candidate
-    done
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    cat "$log" >&2
-    echo "take-file-menu-pictures: no main window in $language" >&2
-    exit 1
-  fi
-  sleep 1
-  shown_before=$(xdotool search --onlyvisible --pid "$pid" | wc -l)
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  start_in_language "$program" "$language" take-file-menu-pictures
   xdotool key --window "$window" --clearmodifiers "alt+$(keysym_for "$key")"
-  # The open menu is a window of its own.
-  for _ in $(seq 30); do
-    [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$shown_before" ] && break
-    sleep 0.1
-  done
-  if [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -le "$shown_before" ]; then
-    echo "take-file-menu-pictures: Alt+$key opened no menu in $language" >&2
-    exit 1
-  fi
-  sleep 0.5
-  import -window root -crop 564x400+180+150 +repage -strip "png:$output"
+  picture_after "$output" "take-file-menu-pictures: Alt+$key opened no menu in $language"
   exit 0
 fi
 
-program=$(realpath "${1:-$root/build/release/ui/quivolex-calculator}")
-output=$(realpath -m "${2:-$root/docs/languages/file-menu.png}")
-[ -x "$program" ] || { echo "take-file-menu-pictures: $program is not a built program" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# English first, then the languages in the order the existing picture has them.
-languages=(C de fr es it pt_BR nl pl cs ru uk tr zh_CN ja ko he)
+take_arguments take-file-menu-pictures "$root/docs/languages/file-menu.png" "$@"
 pictures=()
 for language in "${languages[@]}"; do
   if [ "$language" = C ]; then
@@ -100,6 +62,4 @@ for message in tree.parse(sys.argv[1]).getroot().iter("message"):
   echo "$language: Alt+$key opened the File menu"
   pictures+=(-label "k-$language-file" "$picture")
 done
-mkdir -p "$(dirname "$output")"
-montage "${pictures[@]}" -tile 4x -geometry +2+2 -background white -strip "png:$output"
-echo "wrote $output ($(identify -format '%w x %h' "$output"))"
+side_by_side "${pictures[@]}"

@@ -6,6 +6,7 @@
 // of each key to the engine, the keyboard, the menus, copying the display and the divide-by-zero
 // box.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -17,8 +18,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -599,6 +603,62 @@ class MainWindowTest : public QObject {
     // The calculation goes on: "=" became pending.
     ClickKeys(window_, {"2", "="});
     QCOMPARE(Display(), QStringLiteral("2"));
+  }
+
+  // The box's OK button with the icon that the platform themes of X desktops give dialog buttons
+  // (the offscreen platform's gives none) draws its text beside the icon, the two together in the
+  // middle: where the style draws them left to right, mirrored in the run with -reverse. The text
+  // is the one dark ink of the button; the icon is a light one.
+  void messageBoxButtonTextSitsBesideItsIcon() {
+    const auto dark_ink = [](const QImage& picture) {
+      QRect ink;
+      for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+          if (qGray(picture.pixel(x, y)) < 80) ink |= QRect(x, y, 1, 1);
+        }
+      }
+      return ink;
+    };
+    QPixmap light(16, 16);
+    light.fill(QColor(255, 220, 0));
+    QRect drawn;
+    QRect left_to_right;
+    test::AnswerNextModal([&](QWidget* modal) {
+      QAbstractButton* button = qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok);
+      button->setIcon(QIcon(light));
+      button->setIconSize(light.size());
+      const QImage picture = button->grab().toImage();
+      drawn = dark_ink(picture);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.direction = Qt::LeftToRight;
+      option.text = button->text();
+      option.icon = button->icon();
+      option.iconSize = button->iconSize();
+      QImage reference(picture.size(), QImage::Format_RGB32);
+      reference.fill(button->palette().color(QPalette::Button));
+      QPainter painter(&reference);
+      painter.setLayoutDirection(Qt::LeftToRight);
+      painter.setFont(button->font());
+      button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+      painter.end();
+      left_to_right = dark_ink(reference);
+      if (button->layoutDirection() == Qt::RightToLeft) {
+        left_to_right.moveRight(reference.width() - 1 - left_to_right.left());
+      }
+    });
+    ClickKeys(window_, {"5", "/", "0", "="});
+    QVERIFY(!left_to_right.isEmpty());
+    QCOMPARE(window_->layoutDirection(), QGuiApplication::layoutDirection());
+    QVERIFY2(qAbs(drawn.left() - left_to_right.left()) <= 2 &&
+                 qAbs(drawn.right() - left_to_right.right()) <= 2,
+             qPrintable(QStringLiteral("the text is drawn from x %1 to %2, the style's left to "
+                                       "right drawing%3 has it from %4 to %5")
+                            .arg(drawn.left())
+                            .arg(drawn.right())
+                            .arg(QGuiApplication::isRightToLeft() ? " mirrored" : "")
+                            .arg(left_to_right.left())
+                            .arg(left_to_right.right())));
   }
 };
 

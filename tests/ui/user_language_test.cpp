@@ -465,13 +465,14 @@ class UserLanguageTest : public QObject {
       text = box->text();
       title = box->windowTitle();
       button = box->button(QMessageBox::Ok)->text();
-      // A title bar holds the title in bold, and beside it the window's icon and three buttons,
-      // each about as wide as the bar is high: a line of text and its padding.
+      // A title bar holds the title, in bold in some, in its middle, as KWin and Qt's own title
+      // bar on Wayland draw it, and on each side the room of three buttons, each about as wide as
+      // the bar is high: a line of text and its padding.
       QFont bold = box->font();
       bold.setBold(true);
       const QFontMetrics title_metrics(bold);
       title_room =
-          title_metrics.horizontalAdvance(box->windowTitle()) + 4 * (title_metrics.height() + 6);
+          title_metrics.horizontalAdvance(box->windowTitle()) + 6 * (title_metrics.height() + 12);
       width = box->width();
     });
     test::ClickKeys(main_window_, keys);
