@@ -4,26 +4,18 @@
 
 #include "ui/main_window.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QSpacerItem>
 #include <QString>
-#include <QStyleOption>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -37,6 +29,7 @@
 #include "ui/controls.h"
 #include "ui/fixed_size_keeper.h"
 #include "ui/fonts.h"
+#include "ui/message_box.h"
 #include "ui/number_locale.h"
 #include "ui/pictures.h"
 #include "ui/platform/native_window.h"
@@ -122,57 +115,6 @@ static_assert(std::string_view(kMessageTexts[2]) == kMessageTitle);
 
 QString TranslatedMessage(const std::string& text) {
   return QCoreApplication::translate("Message", text.c_str());
-}
-
-// Makes a message box at least as wide as its title needs in the window manager's title bar. Qt
-// leaves 50 pixels beside the title for the frame, but title bars hold the title beside the
-// window's icon and buttons, and KWin and Qt's own title bar on Wayland centre it over the whole
-// bar and cut it where the buttons begin: "Calculator" is cut to "Cal…tor" and "Calculato" in the
-// box that is only as wide as "Number too large". The title needs the room of three buttons on
-// each side, each about as wide as two lines of text are high. The box sizes itself to its
-// layout's minimum width, which a blank row now raises.
-void KeepTitleWhole(QMessageBox* box) {
-  QFont title_font = box->font();
-  title_font.setBold(true);
-  const QFontMetrics title(title_font);
-  const int width = title.horizontalAdvance(box->windowTitle()) + 2 * 3 * 2 * title.height();
-  auto* grid = qobject_cast<QGridLayout*>(box->layout());
-  if (grid == nullptr) return;
-  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
-                0, 1, grid->columnCount());
-}
-
-// Draws a right-to-left push button's icon and text where the style lays them out: mirrored, and
-// together in the middle, as left to right. The style places the icon and narrows the text's room
-// to the icon's far side in the window's own coordinates already, and asks for the text at that
-// edge; a right-to-left painter would mirror that alignment once more and put the text against
-// the button's other edge (Qt 6.4 does, with the icon of the platform theme's dialog buttons). A
-// left-to-right painter draws the alignment where the style asks, and a style that allows for the
-// painter's direction itself (Qt 6.8 and later) draws the same with it. Everything else is the
-// style's own.
-class RightToLeftButtonLabelStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    if (element != CE_PushButtonLabel || option->direction != Qt::RightToLeft) {
-      QProxyStyle::drawControl(element, option, painter, widget);
-      return;
-    }
-    painter->save();
-    painter->setLayoutDirection(Qt::LeftToRight);
-    QProxyStyle::drawControl(element, option, painter, widget);
-    painter->restore();
-  }
-};
-
-// Gives the box's buttons the application's style with their labels drawn as above; the style
-// lives as long as the box.
-void CentreButtonLabels(QMessageBox* box) {
-  auto* style = new RightToLeftButtonLabelStyle(box->style()->name());
-  style->setParent(box);
-  for (QAbstractButton* button : box->buttons()) button->setStyle(style);
 }
 
 // The user locale's decimal separator as Qt reads it (LC_ALL, LC_NUMERIC, LANG), the one that goes
@@ -371,12 +313,7 @@ void MainWindow::PlaceOnScreen(QMargins frame) {
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Warning, TranslatedMessage(title), TranslatedMessage(text),
-                  QMessageBox::Ok, this);
-  box.setWindowModality(Qt::ApplicationModal);
-  KeepTitleWhole(&box);
-  CentreButtonLabels(&box);
-  new FixedSizeKeeper(&box, FixedSizeKeeper::kAllowMinimise);
+  MessageBox box(TranslatedMessage(title), TranslatedMessage(text), this);
   box.exec();
 }
 
