@@ -60,13 +60,14 @@ start_in_language() {
   xdotool windowactivate --sync "$window" 2>/dev/null || true
 }
 
-#   picture_after output.png failure
+#   picture_after output.png failure [crop]
 #
 # waits for the program to show one window more than it had at the start (an open menu, a message
 # box: each is a window of its own), then saves the part of the screen that holds the main window
-# and the new one. Where no new window shows, the script ends with the failure.
+# and the new one (ImageMagick's geometry `crop`, by default the main window's neighbourhood).
+# Where no new window shows, the script ends with the failure.
 picture_after() {
-  local output=$1 failure=$2
+  local output=$1 failure=$2 crop=${3:-564x400+180+150}
   for _ in $(seq 30); do
     [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -gt "$windows_shown" ] && break
     sleep 0.1
@@ -76,7 +77,7 @@ picture_after() {
     exit 1
   fi
   sleep 0.5
-  import -window root -crop 564x400+180+150 +repage -strip "png:$output"
+  import -window root -crop "$crop" +repage -strip "png:$output"
 }
 
 #   side_by_side -label name picture.png ...
