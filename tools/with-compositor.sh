@@ -165,9 +165,11 @@ case "$name" in
     cp /usr/bin/kwin_wayland "$workdir/bin/kwin_wayland"
     x11_option=()
     [ "$xwayland" = 1 ] && x11_option=(--xwayland)
-    "${as_user[@]}" "${compositor_env[@]}" "$workdir/bin/kwin_wayland" --x11-display ":$host" \
-      --width "$width" --height "$height" --socket "$socket" --no-lockscreen \
-      "${x11_option[@]}" </dev/null >"$workdir/kwin.log" 2>&1 &
+    # What KWin's scripts print (its D-Bus scripting interface) goes to its log.
+    "${as_user[@]}" "${compositor_env[@]}" QT_LOGGING_RULES="kwin_scripting=true" \
+      "$workdir/bin/kwin_wayland" --x11-display ":$host" \
+        --width "$width" --height "$height" --socket "$socket" --no-lockscreen \
+        "${x11_option[@]}" </dev/null >"$workdir/kwin.log" 2>&1 &
     ;;
 esac
 compositor_pid=$!
@@ -210,18 +212,19 @@ if [ "$name" = sway ]; then
 fi
 
 # The X display whose lock file names the compositor as its owner, as ":N"; nothing while there is
-# none. Each of them takes its XWayland's display with the X server's lock file itself.
+# none. Each of them takes its XWayland's display with the X server's lock file itself; Mutter takes
+# a second one, the next number, for its own services: the lowest is the one for clients.
 xwayland_display() {
-  local lock owner
+  local lock owner number lowest=""
   for lock in /tmp/.X*-lock; do
     [ -f "$lock" ] || continue
     owner=$(tr -d ' \n\0' <"$lock" 2>/dev/null) || continue
-    if [ "$owner" = "$compositor_pid" ]; then
-      lock=${lock#/tmp/.X}
-      echo ":${lock%-lock}"
-      return
-    fi
+    [ "$owner" = "$compositor_pid" ] || continue
+    number=${lock#/tmp/.X}
+    number=${number%-lock}
+    if [ -z "$lowest" ] || [ "$number" -lt "$lowest" ]; then lowest=$number; fi
   done
+  [ -z "$lowest" ] || echo ":$lowest"
 }
 
 if [ "$xwayland" = 1 ]; then
