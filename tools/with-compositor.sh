@@ -74,7 +74,7 @@ cleanup() {
   if [ -n "$compositor_pid" ]; then
     # The compositor stops its XWayland and the helpers it started itself; whichever of them it
     # left behind is stopped here, by the id it had.
-    read -r -a children < <(pgrep -P "$compositor_pid" | tr '\n' ' ') || true
+    read -r -a children < <(cat /proc/"$compositor_pid"/task/*/children 2>/dev/null) || true
     stop "$compositor_pid"
     for child in "${children[@]}"; do stop "$child"; done
   fi
