@@ -15,7 +15,10 @@
 # recommends them, so `make run` stays without them.
 # Every name is one that each supported release (Debian 12 and 13) has: where a package carries a
 # version in its name, its version-free name from Debian's defaults stands for it (libclang-rt-dev
-# for the runtime of the release's clang, with the sanitizers and libFuzzer).
+# for the runtime of the release's clang, with the sanitizers and libFuzzer). Where releases name
+# one need differently, the names stand together as first|second: the first that the release
+# offers is installed, unless one of them already is (KWin 6's global shortcut service is
+# kglobalacceld, KWin 5's libkf5globalaccel-bin).
 set -euo pipefail
 
 build_packages=(
@@ -34,7 +37,7 @@ test_packages=(
   mutter
   kwin-x11
   kwin-style-breeze
-  libkf5globalaccel-bin
+  "kglobalacceld|libkf5globalaccel-bin"
 )
 
 case "${1:-build}" in
@@ -44,10 +47,18 @@ case "${1:-build}" in
   *) echo "usage: $0 [build|test|bench]" >&2; exit 2 ;;
 esac
 
+installed() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true)" = installed ]
+}
+
 missing=()
-for package in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$package")
+for need in "${wanted[@]}"; do
+  IFS='|' read -r -a names <<<"$need"
+  met=0
+  for package in "${names[@]}"; do
+    if installed "$package"; then met=1; fi
+  done
+  [ "$met" = 1 ] || missing+=("$need")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -59,4 +70,13 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+packages=()
+for need in "${missing[@]}"; do
+  IFS='|' read -r -a names <<<"$need"
+  chosen=${names[0]}
+  for package in "${names[@]}"; do
+    if apt-cache show "$package" >/dev/null 2>&1; then chosen=$package; break; fi
+  done
+  packages+=("$chosen")
+done
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${packages[@]}" </dev/null

@@ -15,7 +15,13 @@
 # session (for accessibility clients). Mutter and KWin run inside a D-Bus session of their own
 # too, KWin with its global shortcut service, which answers Alt+F4; with --dbus the command shares
 # their session, and everything in it finds a runtime directory of its own in XDG_RUNTIME_DIR.
+#
+# Ends with status 77, after a line that says why, when the window manager asked for cannot run on
+# X11 here (a Mutter that is a Wayland compositor only); a command that ends with 77 itself is
+# reported as 1, so that 77 means nothing else.
 set -euo pipefail
+
+not_here=77
 
 size=1024x768
 window_manager=openbox
@@ -36,8 +42,15 @@ usage="usage: $0 [--size WxH] [--no-wm | --wm openbox|mutter|kwin] [--dbus] -- c
 case "$window_manager" in
   ""|openbox) ;;
   mutter|kwin)
-    # The window manager and the command in one D-Bus session, which ends with them.
     if [ -z "${WITH_XVFB_SESSION_BUS:-}" ]; then
+      # Mutter is an X11 window manager only where it offers --x11 (GNOME's X11 session).
+      if [ "$window_manager" = mutter ] && ! mutter --help 2>/dev/null | grep -q -- '--x11\b'; then
+        version=$(mutter --version 2>/dev/null | head -n 1)
+        echo "with-xvfb: ${version:-mutter} runs only as a Wayland compositor:" \
+          "GNOME has no X11 session here" >&2
+        exit "$not_here"
+      fi
+      # The window manager and the command in one D-Bus session, which ends with them.
       WITH_XVFB_SESSION_BUS=1 exec dbus-run-session -- "$0" "${arguments[@]}"
     fi
     ;;
@@ -89,8 +102,13 @@ if [ -n "$window_manager" ]; then
     openbox) openbox --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
     mutter) mutter --x11 --replace --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
     kwin)
-      kglobalaccel5 </dev/null >"$workdir/helper.log" 2>&1 &
-      helper_pid=$!
+      # The global shortcut service: KWin 5's on PATH, KWin 6's among the libraries' programs.
+      shortcuts=$(command -v kglobalaccel5 || ls /usr/lib/*/libexec/kglobalacceld 2>/dev/null |
+        head -n 1 || true)
+      if [ -n "$shortcuts" ]; then
+        "$shortcuts" </dev/null >"$workdir/helper.log" 2>&1 &
+        helper_pid=$!
+      fi
       kwin_x11 --replace </dev/null >"$workdir/wm.log" 2>&1 &
       ;;
   esac
@@ -134,4 +152,5 @@ if [ "$dbus" = 1 ] && [ -z "$in_session_bus" ]; then
 else
   "$@" </dev/null || status=$?
 fi
+[ "$status" = "$not_here" ] && status=1
 exit "$status"

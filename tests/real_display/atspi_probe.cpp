@@ -50,6 +50,18 @@ QList<AccessibleNode> AtspiProbe::Children(const AccessibleNode& node) {
   return children;
 }
 
+std::optional<qint64> AtspiProbe::ProcessId(const AccessibleNode& node) {
+  QDBusMessage request =
+      QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+  request << node.service;
+  const QDBusMessage reply = bus_.call(request, QDBus::Block, kCallTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    return std::nullopt;
+  }
+  return reply.arguments().first().toLongLong();
+}
+
 QVariant AtspiProbe::Property(const AccessibleNode& node, const QString& interface,
                               const QString& name) {
   QDBusMessage request = QDBusMessage::createMethodCall(node.service, node.path,
@@ -136,9 +148,8 @@ bool AtspiProbe::DoAction(const AccessibleNode& node, const QString& name) {
          reply.arguments().first().toBool();
 }
 
-std::optional<AccessibleNode> AtspiProbe::Find(
-    const std::function<bool(const AccessibleNode&)>& match) {
-  return FindFrom({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"}, match, 0);
+QList<AccessibleNode> AtspiProbe::Applications() {
+  return Children({"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"});
 }
 
 std::optional<AccessibleNode> AtspiProbe::FindBelow(

@@ -27,6 +27,8 @@ class AtspiProbe {
   bool Connect();
 
   QList<AccessibleNode> Children(const AccessibleNode& node);
+  // The process that serves the object on the bus; nothing when the bus does not say.
+  std::optional<qint64> ProcessId(const AccessibleNode& node);
   QString Name(const AccessibleNode& node);
   QString Description(const AccessibleNode& node);
   QString RoleName(const AccessibleNode& node);
@@ -38,8 +40,8 @@ class AtspiProbe {
   // assistive tool does in place of a click; false when there is no such action.
   bool DoAction(const AccessibleNode& node, const QString& name);
 
-  // The first object, depth first from the desktop, for which match is true.
-  std::optional<AccessibleNode> Find(const std::function<bool(const AccessibleNode&)>& match);
+  // The desktop's applications: the programs on the bus, each the root of its own objects.
+  QList<AccessibleNode> Applications();
   // The first object below node for which match is true.
   std::optional<AccessibleNode> FindBelow(const AccessibleNode& node,
                                           const std::function<bool(const AccessibleNode&)>& match);

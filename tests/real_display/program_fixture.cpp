@@ -10,6 +10,11 @@
 #include <QTest>
 
 namespace quivolex {
+namespace {
+
+constexpr int kPointerSettleMs = 200;
+
+}  // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, int timeout_ms) {
   QElapsedTimer timer;
@@ -231,9 +236,13 @@ bool ProgramFixture::PressKeys(WindowId window, const QString& keys) {
   return Activate(window) && Xdotool({"key", "--clearmodifiers", keys});
 }
 
+// The pointer comes to the point first and the button goes down a moment later, as a hand does:
+// Mutter 48 on X11 keeps for itself a press that comes together with the pointer's arrival in a
+// window.
 bool ProgramFixture::ClickAt(const QPoint& point, const QString& button) {
-  return Xdotool(
-      {"mousemove", QString::number(point.x()), QString::number(point.y()), "click", button});
+  if (!Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())})) return false;
+  QTest::qWait(kPointerSettleMs);
+  return Xdotool({"click", button});
 }
 
 bool ProgramFixture::Click(const AccessibleNode& control, const QString& button) {
@@ -252,10 +261,12 @@ bool ProgramFixture::ClickKeys(const AccessibleNode& frame, const QStringList& n
 std::optional<AccessibleNode> ProgramFixture::WaitForShowingWindow(const QString& title) {
   std::optional<AccessibleNode> window;
   WaitUntil([&] {
-    window = atspi_.Find([&](const AccessibleNode& node) {
-      return atspi_.Name(node) == title && atspi_.RoleName(node) != "application" &&
-             atspi_.Showing(node);
-    });
+    const auto application = ProgramOnBus();
+    if (application) {
+      window = atspi_.FindBelow(*application, [&](const AccessibleNode& node) {
+        return atspi_.Name(node) == title && atspi_.Showing(node);
+      });
+    }
     return window || !ProgramRunning();
   });
   return window;
@@ -300,10 +311,16 @@ std::optional<AccessibleNode> ProgramFixture::Button(const AccessibleNode& below
   return button;
 }
 
+// By its process: other programs on the bus may show windows of the same titles (Mutter's frames
+// of X windows, drawn by a client of Mutter's own, carry their windows' titles).
 std::optional<AccessibleNode> ProgramFixture::ProgramOnBus() {
-  return atspi_.Find([&](const AccessibleNode& node) {
-    return atspi_.RoleName(node) == "application" && atspi_.Name(node) == kProgramName;
-  });
+  for (const AccessibleNode& application : atspi_.Applications()) {
+    if (atspi_.ProcessId(application) == program_.processId() &&
+        atspi_.Name(application) == kProgramName) {
+      return application;
+    }
+  }
+  return std::nullopt;
 }
 
 QStringList ProgramFixture::ShowingWindowTitles() {
@@ -316,8 +333,7 @@ QStringList ProgramFixture::ShowingWindowTitles() {
   return titles;
 }
 
-bool ProgramFixture::Press(const AccessibleNode& window, const QString& role,
-                           const QString& name) {
+bool ProgramFixture::Press(const AccessibleNode& window, const QString& role, const QString& name) {
   const auto control = atspi_.FindBelow(window, [&](const AccessibleNode& node) {
     return atspi_.RoleName(node) == role && atspi_.Name(node) == name;
   });

@@ -109,7 +109,7 @@ class ProgramFixture : public QObject {
   bool ClickKeys(const AccessibleNode& frame, const QStringList& names, const QString& display);
 
   // The accessibility bus.
-  // The window with this title once the program shows it; nothing on a time-out or when the
+  // The program's window with this title once it shows it; nothing on a time-out or when the
   // program has ended.
   std::optional<AccessibleNode> WaitForShowingWindow(const QString& title);
   // The control below the window that describes itself as the display, once it is there.
@@ -120,7 +120,7 @@ class ProgramFixture : public QObject {
   bool DisplayShows(const AccessibleNode& frame, const QString& text, QString* shown = nullptr);
   // The push button with this name below `below`, once it is there.
   std::optional<AccessibleNode> Button(const AccessibleNode& below, const QString& name);
-  // The program itself on the accessibility bus (its application node), if it is there.
+  // The program's own process on the accessibility bus (its application node), if it is there.
   std::optional<AccessibleNode> ProgramOnBus();
   // The program's windows on the accessibility bus that it shows, by title.
   QStringList ShowingWindowTitles();
