@@ -380,8 +380,14 @@ row xvfb    none          scale-kept                                            
 row xvfb    none          scale-kept                                                "QT_SCALE_FACTOR=99, just below the largest"         QT_SCALE_FACTOR=99
 row xvfb    none          scale-left-out                                            "QT_SCALE_FACTOR=101, just above the largest"        QT_SCALE_FACTOR=101
 row xvfb    none          window-or-ends                                            "ulimit -n 8"
-row xvfb    none          "refuses-argument=quivolex-calculator: unknown option '--bogus'; see quivolex-calculator --help" "an unknown option: one line and status 2" -- -reverse --bogus
-row xvfb    none          "refuses-argument=quivolex-calculator: unexpected argument 'file'; see quivolex-calculator --help" "an argument: one line and status 2" -- file
+# A refused argument ends the program before its event loop has run. Qt 6.8's generic Unix
+# services (QGenericUnixServices) start an asynchronous D-Bus call with the platform, whose objects
+# only the event loop frees; a plain Qt 6.8 program that returns from main before exec() leaves
+# them too. In the sanitizer build these two rows therefore leave leak checking out; every other
+# row, and every start that runs, keeps it.
+no_leak_check='ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0'
+row xvfb    none          "refuses-argument=quivolex-calculator: unknown option '--bogus'; see quivolex-calculator --help" "an unknown option: one line and status 2" "$no_leak_check" -- -reverse --bogus
+row xvfb    none          "refuses-argument=quivolex-calculator: unexpected argument 'file'; see quivolex-calculator --help" "an argument: one line and status 2" "$no_leak_check" -- file
 row xvfb    none          window                                                    "Qt's own options are Qt's"                           -- -reverse -style fusion -display '$xdisplay' -qwindowgeometry 400x400+0+0 -name q --platform xcb
 row xvfb    no-stderr     window-quietly                                            "standard error closed: descriptor 2 is no connection"
 row weston  silent        gives-way                                                 "a silent X server, Wayland offered"                  'DISPLAY=$display'
