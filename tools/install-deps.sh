@@ -9,11 +9,11 @@
 #   test    that and every test suite (make test)
 #   bench   that and the engine's benchmarks (make bench)
 # Installs nothing when every package is already there; uses sudo when not root.
-# The fonts of the scripts that Liberation Sans lacks (Chinese, Japanese and Korean; Hebrew), and the
-# Japanese forms of the Han characters, are
-# for the language suite, which measures each text as it is drawn; the program itself only
-# recommends them, so `make run` stays without them.
-# Every name is one that each supported release (Debian 12 and 13) has: where a package carries a
+# The fonts of the scripts that Liberation Sans lacks (Chinese, Japanese and Korean; Hebrew), and
+# the face with the Japanese forms of the Han characters, are for the language suite, which
+# measures each text as it is drawn; the program itself only recommends them, so `make run` stays
+# without them.
+# Every name is one that each supported release (Debian 12, 13 and testing) has: where a package carries a
 # version in its name, its version-free name from Debian's defaults stands for it (libclang-rt-dev
 # for the runtime of the release's clang, with the sanitizers and libFuzzer). Where releases name
 # one need differently, the names stand together as first|second: the first that the release
