@@ -32,11 +32,4 @@ if [ "${1:-}" = --on-display ]; then
 fi
 
 take_arguments take-about-pictures "$root/docs/languages/about.png" "$@"
-pictures=()
-for language in "${languages[@]}"; do
-  picture="$work/k-$language-about.png"
-  "$root/tools/with-xvfb.sh" --size 800x600 -- "$0" --on-display "$program" "$language" "$picture"
-  echo "$language: About opened"
-  pictures+=(-label "k-$language-about" "$picture")
-done
-side_by_side "${pictures[@]}"
+take_each_language "$0" about "About opened"

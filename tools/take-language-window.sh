@@ -80,6 +80,23 @@ picture_after() {
   import -window root -crop "$crop" +repage -strip "png:$output"
 }
 
+#   take_each_language script suffix what-opened
+#
+# takes the picture of every language, each on a private X server of its own, by running
+# `script --on-display program language picture.png` there, and puts them side by side in `output`
+# (see side_by_side), each labelled k-<language>-<suffix>.
+take_each_language() {
+  local script=$1 suffix=$2 opened=$3 language picture pictures=()
+  for language in "${languages[@]}"; do
+    picture="$work/k-$language-$suffix.png"
+    "$root/tools/with-xvfb.sh" --size 800x600 -- \
+      "$script" --on-display "$program" "$language" "$picture"
+    echo "$language: $opened"
+    pictures+=(-label "k-$language-$suffix" "$picture")
+  done
+  side_by_side "${pictures[@]}"
+}
+
 #   side_by_side -label name picture.png ...
 #
 # puts the pictures of the languages, each with its label, side by side in `output`, four a row.

@@ -41,11 +41,4 @@ if [ "${1:-}" = --on-display ]; then
 fi
 
 take_arguments take-message-box-pictures "$root/docs/languages/divide-by-zero.png" "$@"
-pictures=()
-for language in "${languages[@]}"; do
-  picture="$work/k-$language-div0.png"
-  "$root/tools/with-xvfb.sh" --size 800x600 -- "$0" --on-display "$program" "$language" "$picture"
-  echo "$language: the box opened"
-  pictures+=(-label "k-$language-div0" "$picture")
-done
-side_by_side "${pictures[@]}"
+take_each_language "$0" div0 "the box opened"
