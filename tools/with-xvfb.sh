@@ -5,16 +5,17 @@
 # SPDX-License-Identifier: MIT
 
 # Runs a command on a private X server (Xvfb) with a window manager (openbox unless --wm names
-# another: mutter, as GNOME runs it on X11, or kwin, KDE Plasma's kwin_x11), so the program can be
-# tested and looked at for real on a machine without a display. Everything started here is stopped
-# when the command ends; the command's exit status is passed through.
+# another: mutter, as GNOME runs it on X11, kwin, KDE Plasma's kwin_x11, or xfwm4, Xfce's), so the
+# program can be tested and looked at for real on a machine without a display. Everything started
+# here is stopped when the command ends; the command's exit status is passed through.
 #
-#   tools/with-xvfb.sh [--size WxH] [--no-wm | --wm openbox|mutter|kwin] [--dbus] -- command...
+#   tools/with-xvfb.sh [--size WxH] [--no-wm | --wm openbox|mutter|kwin|xfwm4] [--dbus] -- command
 #
 # The command finds DISPLAY set and QT_QPA_PLATFORM=xcb. --dbus runs it inside its own D-Bus
-# session (for accessibility clients). Mutter and KWin run inside a D-Bus session of their own
-# too, KWin with its global shortcut service, which answers Alt+F4; with --dbus the command shares
-# their session, and everything in it finds a runtime directory of its own in XDG_RUNTIME_DIR.
+# session (for accessibility clients). Mutter, KWin and xfwm4 run inside a D-Bus session of their
+# own too, KWin with its global shortcut service, which answers Alt+F4, xfwm4 with the settings
+# service it reads its defaults from; with --dbus the command shares their session, and everything
+# in it finds a runtime directory of its own in XDG_RUNTIME_DIR.
 #
 # Ends with status 77, after a line that says why, when the window manager asked for cannot run on
 # X11 here (a Mutter that is a Wayland compositor only); a command that ends with 77 itself is
@@ -37,11 +38,11 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-usage="usage: $0 [--size WxH] [--no-wm | --wm openbox|mutter|kwin] [--dbus] -- command..."
+usage="usage: $0 [--size WxH] [--no-wm | --wm openbox|mutter|kwin|xfwm4] [--dbus] -- command..."
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 case "$window_manager" in
   ""|openbox) ;;
-  mutter|kwin)
+  mutter|kwin|xfwm4)
     if [ -z "${WITH_XVFB_SESSION_BUS:-}" ]; then
       # Mutter is an X11 window manager only where it offers --x11 (GNOME's X11 session).
       if [ "$window_manager" = mutter ] && ! mutter --help 2>/dev/null | grep -q -- '--x11\b'; then
@@ -110,6 +111,11 @@ if [ -n "$window_manager" ]; then
         helper_pid=$!
       fi
       kwin_x11 --replace </dev/null >"$workdir/wm.log" 2>&1 &
+      ;;
+    # Without its compositor, which an Xvfb would run on the CPU: window placement, frames and
+    # focus are the same without it.
+    xfwm4)
+      xfwm4 --replace --compositor=off --sm-client-disable </dev/null >"$workdir/wm.log" 2>&1 &
       ;;
   esac
   wm_pid=$!
