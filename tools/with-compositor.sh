@@ -78,13 +78,20 @@ bus_pid=""
 compositor_pid=""
 media_pids=()
 
+# Whether a process has ended: it is gone, or it is a zombie its parent has not reaped yet (Mutter
+# reaps its XWayland only seconds after it ended).
+ended() {
+  local state
+  state=$(sed 's/.*) //' /proc/"$1"/stat 2>/dev/null) || return 0
+  [ -z "$state" ] || [ "${state%% *}" = Z ]
+}
 # Sends TERM to a process of ours and waits for it to end, KILL after five seconds.
 stop() {
   local pid=$1 _
   kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
+  for _ in $(seq 500); do
+    ended "$pid" && break
+    sleep 0.01
   done
   kill -KILL "$pid" 2>/dev/null || true
 }
@@ -104,6 +111,17 @@ cleanup() {
   rm -rf "$workdir"
 }
 trap cleanup EXIT
+
+# Whether a window of this class shows within two seconds; polled more often than xdotool's own
+# --sync, which looks twice a second.
+mapped_soon() {
+  local _
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --classname "$1" >/dev/null 2>&1 && return 0
+    sleep 0.02
+  done
+  return 1
+}
 
 fail() {
   echo "with-compositor: $1" >&2
@@ -327,8 +345,7 @@ if [ "$xwayland" = 1 ]; then
     if timeout 10 xdpyinfo >"$workdir/xdpyinfo.log" 2>&1; then
       xmessage -name with-compositor-probe -geometry +0+0 probe </dev/null >/dev/null 2>&1 &
       probe_pid=$!
-      if timeout 2 xdotool search --sync --onlyvisible --classname with-compositor-probe \
-        >/dev/null 2>&1; then
+      if mapped_soon with-compositor-probe; then
         ready=1
       fi
       kill "$probe_pid" 2>/dev/null || true
