@@ -112,17 +112,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Whether a window of this class shows within two seconds; polled more often than xdotool's own
-# --sync, which looks twice a second.
-mapped_soon() {
-  local _
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --classname "$1" >/dev/null 2>&1 && return 0
-    sleep 0.02
-  done
-  return 1
-}
-
 fail() {
   echo "with-compositor: $1" >&2
   cat "$workdir"/*.log >&2 2>/dev/null || true
@@ -345,7 +334,7 @@ if [ "$xwayland" = 1 ]; then
     if timeout 10 xdpyinfo >"$workdir/xdpyinfo.log" 2>&1; then
       xmessage -name with-compositor-probe -geometry +0+0 probe </dev/null >/dev/null 2>&1 &
       probe_pid=$!
-      if mapped_soon with-compositor-probe; then
+      if "$(dirname "$0")/window-shows.sh" with-compositor-probe; then
         ready=1
       fi
       kill "$probe_pid" 2>/dev/null || true

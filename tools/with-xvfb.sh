@@ -73,17 +73,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Whether a window of this class shows within two seconds; polled more often than xdotool's own
-# --sync, which looks twice a second.
-mapped_soon() {
-  local _
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --classname "$1" >/dev/null 2>&1 && return 0
-    sleep 0.02
-  done
-  return 1
-}
-
 # Clients scan every font once when fontconfig's cache is cold (a fresh machine): seconds in which
 # the window manager maps no window. Bring the cache up to date first; it is quick when it is.
 fc-cache >/dev/null 2>&1 || true
@@ -148,7 +137,7 @@ if [ -n "$window_manager" ]; then
   for _ in $(seq 30); do
     xmessage -name with-xvfb-probe -geometry +0+0 probe </dev/null >/dev/null 2>&1 &
     probe_pid=$!
-    if mapped_soon with-xvfb-probe; then
+    if "$(dirname "$0")/window-shows.sh" with-xvfb-probe; then
       ready=1
     fi
     kill "$probe_pid" 2>/dev/null || true
