@@ -89,33 +89,43 @@ if ! read -r -t 20 display <"$workdir/displayfd"; then
 fi
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+wm_environment=()
 if [ -n "$in_session_bus" ]; then
   # The session's services (the accessibility bus among them) are started by its bus daemon,
   # which began before this display: they get this display and a runtime directory of this run,
   # so that runs side by side never share a socket.
   mkdir -m 700 "$workdir/runtime"
   export XDG_RUNTIME_DIR="$workdir/runtime"
-  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM
+  # The window manager and the services it has the bus start keep their settings and caches in
+  # this run's directory, not in the user's (KWin and xfwm4 write theirs at their first start).
+  mkdir -p "$workdir/home/config" "$workdir/home/cache" "$workdir/home/data"
+  wm_environment=(XDG_CONFIG_HOME="$workdir/home/config" XDG_CACHE_HOME="$workdir/home/cache"
+    XDG_DATA_HOME="$workdir/home/data")
+  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM "${wm_environment[@]}"
 fi
 
 if [ -n "$window_manager" ]; then
   case "$window_manager" in
     openbox) openbox --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
-    mutter) mutter --x11 --replace --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
+    mutter)
+      env "${wm_environment[@]}" mutter --x11 --replace --sm-disable \
+        </dev/null >"$workdir/wm.log" 2>&1 &
+      ;;
     kwin)
       # The global shortcut service: KWin 5's on PATH, KWin 6's among the libraries' programs.
       shortcuts=$(command -v kglobalaccel5 || ls /usr/lib/*/libexec/kglobalacceld 2>/dev/null |
         head -n 1 || true)
       if [ -n "$shortcuts" ]; then
-        "$shortcuts" </dev/null >"$workdir/helper.log" 2>&1 &
+        env "${wm_environment[@]}" "$shortcuts" </dev/null >"$workdir/helper.log" 2>&1 &
         helper_pid=$!
       fi
-      kwin_x11 --replace </dev/null >"$workdir/wm.log" 2>&1 &
+      env "${wm_environment[@]}" kwin_x11 --replace </dev/null >"$workdir/wm.log" 2>&1 &
       ;;
     # Without its compositor, which an Xvfb would run on the CPU: window placement, frames and
     # focus are the same without it.
     xfwm4)
-      xfwm4 --replace --compositor=off --sm-client-disable </dev/null >"$workdir/wm.log" 2>&1 &
+      env "${wm_environment[@]}" xfwm4 --replace --compositor=off --sm-client-disable \
+        </dev/null >"$workdir/wm.log" 2>&1 &
       ;;
   esac
   wm_pid=$!
