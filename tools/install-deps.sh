@@ -18,7 +18,9 @@
 # for the runtime of the release's clang, with the sanitizers and libFuzzer). Where releases name
 # one need differently, the names stand together as first|second: the first that the release
 # offers is installed, unless one of them already is (KWin 6's global shortcut service is
-# kglobalacceld, KWin 5's libkf5globalaccel-bin).
+# kglobalacceld, KWin 5's libkf5globalaccel-bin). A name that ends in ? is installed where the
+# release offers it, and left out where not (Mutter's development kit, the only way a Mutter
+# without a nested mode shows its screen to the tests, is packaged from GNOME 50 on).
 set -euo pipefail
 
 build_packages=(
@@ -36,6 +38,9 @@ test_packages=(
   lintian reuse rpm weston wayland-utils xwayland orca xclip
   mutter
   kwin-x11
+  xfwm4
+  sway kwin-wayland x11-xserver-utils
+  "mutter-dev-bin?" pipewire wireplumber
   kwin-style-breeze
   "kglobalacceld|libkf5globalaccel-bin"
 )
@@ -51,8 +56,22 @@ installed() {
   [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null || true)" = installed ]
 }
 
+offered() {
+  apt-cache show "$1" >/dev/null 2>&1
+}
+
+# Where the release offers a package is known for sure only once the package lists are up to
+# date: a package that is wanted where offered is looked for again after the update.
 missing=()
+optional=()
 for need in "${wanted[@]}"; do
+  if [ "${need%\?}" != "$need" ]; then
+    need=${need%\?}
+    installed "$need" && continue
+    optional+=("$need")
+    ! offered "$need" || missing+=("$need?")
+    continue
+  fi
   IFS='|' read -r -a names <<<"$need"
   met=0
   for package in "${names[@]}"; do
@@ -71,11 +90,15 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
 packages=()
+for package in "${optional[@]}"; do
+  ! offered "$package" || packages+=("$package")
+done
 for need in "${missing[@]}"; do
+  [ "${need%\?}" = "$need" ] || continue
   IFS='|' read -r -a names <<<"$need"
   chosen=${names[0]}
   for package in "${names[@]}"; do
-    if apt-cache show "$package" >/dev/null 2>&1; then chosen=$package; break; fi
+    if offered "$package"; then chosen=$package; break; fi
   done
   packages+=("$chosen")
 done

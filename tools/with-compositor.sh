@@ -26,7 +26,11 @@
 #   sway    refuses root, and so runs as the user nobody; the command runs as the caller, in a
 #           runtime directory of its own holding a link to the compositor's socket.
 #   mutter  --nested on the Xvfb; its XWayland asks for the authority file it writes into its
-#           runtime directory.
+#           runtime directory. A Mutter without a nested mode (GNOME 50 on) shows its screen in
+#           its development kit's viewer instead, a window on the Xvfb that covers it exactly and
+#           passes keys and clicks on to it; the viewer takes the screen through PipeWire, which
+#           runs here with its session manager. Where the viewer is missing the wrapper ends with
+#           status 77 after a line that says so.
 #   kwin    Debian's kwin_wayland carries a file capability that a container refuses to execute;
 #           a copy without it runs, as long as it keeps the name kwin_wayland.
 set -euo pipefail
@@ -54,18 +58,40 @@ fi
 width=${size%x*}
 height=${size#*x}
 
+# Mutter shows its screen on the Xvfb in a window of its own where it has a nested mode, and
+# otherwise only through its development kit.
+mutter_devkit=0
+if [ "$name" = mutter ] && ! mutter --help 2>/dev/null | grep -q -- '--nested\b'; then
+  if ! mutter --help 2>/dev/null | grep -q -- '--devkit\b' || [ ! -x /usr/libexec/mutter-devkit ] ||
+    ! command -v pipewire >/dev/null || ! command -v wireplumber >/dev/null; then
+    version=$(mutter --version 2>/dev/null | head -n 1)
+    echo "with-compositor: ${version:-mutter} has no nested mode, and without its development" \
+      "kit's viewer (mutter-dev-bin, pipewire, wireplumber) it takes no input from the X server" >&2
+    exit 77
+  fi
+  mutter_devkit=1
+fi
+
 workdir=$(mktemp -d)
 server_pid=""
 bus_pid=""
 compositor_pid=""
+media_pids=()
 
+# Whether a process has ended: it is gone, or it is a zombie its parent has not reaped yet (Mutter
+# reaps its XWayland only seconds after it ended).
+ended() {
+  local state
+  state=$(sed 's/.*) //' /proc/"$1"/stat 2>/dev/null) || return 0
+  [ -z "$state" ] || [ "${state%% *}" = Z ]
+}
 # Sends TERM to a process of ours and waits for it to end, KILL after five seconds.
 stop() {
   local pid=$1 _
   kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
+  for _ in $(seq 500); do
+    ended "$pid" && break
+    sleep 0.01
   done
   kill -KILL "$pid" 2>/dev/null || true
 }
@@ -78,6 +104,7 @@ cleanup() {
     stop "$compositor_pid"
     for child in "${children[@]}"; do stop "$child"; done
   fi
+  for pid in "${media_pids[@]}"; do stop "$pid"; done
   [ -n "$bus_pid" ] && stop "$bus_pid"
   [ -n "$server_pid" ] && stop "$server_pid"
   wait 2>/dev/null || true
@@ -156,9 +183,20 @@ case "$name" in
   mutter)
     x11_option=(--no-x11)
     [ "$xwayland" = 1 ] && x11_option=()
-    "${as_user[@]}" "${compositor_env[@]}" MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x${height}" \
-      mutter --nested --wayland --wayland-display="$socket" --sm-disable "${x11_option[@]}" \
-      </dev/null >"$workdir/mutter.log" 2>&1 &
+    if [ "$mutter_devkit" = 0 ]; then
+      "${as_user[@]}" "${compositor_env[@]}" MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x${height}" \
+        mutter --nested --wayland --wayland-display="$socket" --sm-disable "${x11_option[@]}" \
+        </dev/null >"$workdir/mutter.log" 2>&1 &
+    else
+      "${compositor_env[@]}" pipewire </dev/null >"$workdir/pipewire.log" 2>&1 &
+      media_pids+=($!)
+      "${compositor_env[@]}" wireplumber </dev/null >"$workdir/wireplumber.log" 2>&1 &
+      media_pids+=($!)
+      # The viewer, a GTK program, stays off the accessibility bus the command's tests read.
+      "${compositor_env[@]}" GTK_A11Y=none \
+        mutter --wayland --devkit --wayland-display="$socket" "${x11_option[@]}" \
+        </dev/null >"$workdir/mutter.log" 2>&1 &
+    fi
     ;;
   kwin)
     mkdir "$workdir/bin"
@@ -204,6 +242,45 @@ while [ "$SECONDS" -lt "$deadline" ]; do
 done
 [ "$ready" = 1 ] || fail "$name did not start in $start_seconds s"
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket
+
+# The screen's size, as the compositor tells its clients.
+output_size() {
+  timeout 10 wayland-info 2>/dev/null |
+    sed -n 's/^[[:space:]]*width: \([0-9]*\) px, height: \([0-9]*\) px.*/\1x\2/p' | head -n 1
+}
+
+# Mutter's development kit shows the screen inside its window, below the window's own title bar,
+# at the window's size: the window is made as much larger than the Xvfb as its title bar and
+# borders take, and moved up and left by as much, so that the screen covers the Xvfb to the pixel
+# and a place on one is the same place on the other.
+if [ "$mutter_devkit" = 1 ]; then
+  viewer=""
+  shown=""
+  deadline=$((SECONDS + start_seconds))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$compositor_pid" 2>/dev/null || fail "$name ended while starting its viewer"
+    viewer=$(DISPLAY=$COMPOSITOR_HOST_DISPLAY \
+      xdotool search --onlyvisible --classname mutter-devkit 2>/dev/null | head -n 1 || true)
+    shown=$(output_size)
+    [ -n "$viewer" ] && [ -n "$shown" ] && break
+    sleep 0.1
+  done
+  [ -n "$viewer" ] && [ -n "$shown" ] || fail "$name showed no screen in $start_seconds s"
+  outer=$(DISPLAY=$COMPOSITOR_HOST_DISPLAY xwininfo -id "$viewer" | sed -n 's/^ *-geometry //p')
+  outer=${outer%%[+-]*}
+  outer_width=${outer%x*}
+  outer_height=${outer#*x}
+  border=$(((outer_width - ${shown%x*}) / 2))
+  top=$((outer_height - ${shown#*x} - border))
+  DISPLAY=$COMPOSITOR_HOST_DISPLAY xdotool windowsize "$viewer" $((width + 2 * border)) \
+    $((height + top + border)) windowmove "$viewer" $((-border)) $((-top))
+  deadline=$((SECONDS + start_seconds))
+  until [ "$(output_size)" = "${width}x${height}" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$name kept a screen of $(output_size), not $size"
+    kill -0 "$compositor_pid" 2>/dev/null || fail "$name ended while starting its viewer"
+    sleep 0.1
+  done
+fi
 unset DISPLAY XAUTHORITY
 if [ "$name" = sway ]; then
   for path in "$compositor_runtime"/sway-ipc.*.sock; do
@@ -257,8 +334,7 @@ if [ "$xwayland" = 1 ]; then
     if timeout 10 xdpyinfo >"$workdir/xdpyinfo.log" 2>&1; then
       xmessage -name with-compositor-probe -geometry +0+0 probe </dev/null >/dev/null 2>&1 &
       probe_pid=$!
-      if timeout 2 xdotool search --sync --onlyvisible --classname with-compositor-probe \
-        >/dev/null 2>&1; then
+      if "$(dirname "$0")/window-shows.sh" with-compositor-probe; then
         ready=1
       fi
       kill "$probe_pid" 2>/dev/null || true

@@ -5,16 +5,17 @@
 # SPDX-License-Identifier: MIT
 
 # Runs a command on a private X server (Xvfb) with a window manager (openbox unless --wm names
-# another: mutter, as GNOME runs it on X11, or kwin, KDE Plasma's kwin_x11), so the program can be
-# tested and looked at for real on a machine without a display. Everything started here is stopped
-# when the command ends; the command's exit status is passed through.
+# another: mutter, as GNOME runs it on X11, kwin, KDE Plasma's kwin_x11, or xfwm4, Xfce's), so the
+# program can be tested and looked at for real on a machine without a display. Everything started
+# here is stopped when the command ends; the command's exit status is passed through.
 #
-#   tools/with-xvfb.sh [--size WxH] [--no-wm | --wm openbox|mutter|kwin] [--dbus] -- command...
+#   tools/with-xvfb.sh [--size WxH] [--no-wm | --wm openbox|mutter|kwin|xfwm4] [--dbus] -- command
 #
 # The command finds DISPLAY set and QT_QPA_PLATFORM=xcb. --dbus runs it inside its own D-Bus
-# session (for accessibility clients). Mutter and KWin run inside a D-Bus session of their own
-# too, KWin with its global shortcut service, which answers Alt+F4; with --dbus the command shares
-# their session, and everything in it finds a runtime directory of its own in XDG_RUNTIME_DIR.
+# session (for accessibility clients). Mutter, KWin and xfwm4 run inside a D-Bus session of their
+# own too, KWin with its global shortcut service, which answers Alt+F4, xfwm4 with the settings
+# service it reads its defaults from; with --dbus the command shares their session, and everything
+# in it finds a runtime directory of its own in XDG_RUNTIME_DIR.
 #
 # Ends with status 77, after a line that says why, when the window manager asked for cannot run on
 # X11 here (a Mutter that is a Wayland compositor only); a command that ends with 77 itself is
@@ -37,11 +38,11 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-usage="usage: $0 [--size WxH] [--no-wm | --wm openbox|mutter|kwin] [--dbus] -- command..."
+usage="usage: $0 [--size WxH] [--no-wm | --wm openbox|mutter|kwin|xfwm4] [--dbus] -- command..."
 [ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
 case "$window_manager" in
   ""|openbox) ;;
-  mutter|kwin)
+  mutter|kwin|xfwm4)
     if [ -z "${WITH_XVFB_SESSION_BUS:-}" ]; then
       # Mutter is an X11 window manager only where it offers --x11 (GNOME's X11 session).
       if [ "$window_manager" = mutter ] && ! mutter --help 2>/dev/null | grep -q -- '--x11\b'; then
@@ -88,28 +89,43 @@ if ! read -r -t 20 display <"$workdir/displayfd"; then
 fi
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+wm_environment=()
 if [ -n "$in_session_bus" ]; then
   # The session's services (the accessibility bus among them) are started by its bus daemon,
   # which began before this display: they get this display and a runtime directory of this run,
   # so that runs side by side never share a socket.
   mkdir -m 700 "$workdir/runtime"
   export XDG_RUNTIME_DIR="$workdir/runtime"
-  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM
+  # The window manager and the services it has the bus start keep their settings and caches in
+  # this run's directory, not in the user's (KWin and xfwm4 write theirs at their first start).
+  mkdir -p "$workdir/home/config" "$workdir/home/cache" "$workdir/home/data"
+  wm_environment=(XDG_CONFIG_HOME="$workdir/home/config" XDG_CACHE_HOME="$workdir/home/cache"
+    XDG_DATA_HOME="$workdir/home/data")
+  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM "${wm_environment[@]}"
 fi
 
 if [ -n "$window_manager" ]; then
   case "$window_manager" in
     openbox) openbox --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
-    mutter) mutter --x11 --replace --sm-disable </dev/null >"$workdir/wm.log" 2>&1 & ;;
+    mutter)
+      env "${wm_environment[@]}" mutter --x11 --replace --sm-disable \
+        </dev/null >"$workdir/wm.log" 2>&1 &
+      ;;
     kwin)
       # The global shortcut service: KWin 5's on PATH, KWin 6's among the libraries' programs.
       shortcuts=$(command -v kglobalaccel5 || ls /usr/lib/*/libexec/kglobalacceld 2>/dev/null |
         head -n 1 || true)
       if [ -n "$shortcuts" ]; then
-        "$shortcuts" </dev/null >"$workdir/helper.log" 2>&1 &
+        env "${wm_environment[@]}" "$shortcuts" </dev/null >"$workdir/helper.log" 2>&1 &
         helper_pid=$!
       fi
-      kwin_x11 --replace </dev/null >"$workdir/wm.log" 2>&1 &
+      env "${wm_environment[@]}" kwin_x11 --replace </dev/null >"$workdir/wm.log" 2>&1 &
+      ;;
+    # Without its compositor, which an Xvfb would run on the CPU: window placement, frames and
+    # focus are the same without it.
+    xfwm4)
+      env "${wm_environment[@]}" xfwm4 --replace --compositor=off --sm-client-disable \
+        </dev/null >"$workdir/wm.log" 2>&1 &
       ;;
   esac
   wm_pid=$!
@@ -131,8 +147,7 @@ if [ -n "$window_manager" ]; then
   for _ in $(seq 30); do
     xmessage -name with-xvfb-probe -geometry +0+0 probe </dev/null >/dev/null 2>&1 &
     probe_pid=$!
-    if timeout 2 xdotool search --sync --onlyvisible --classname with-xvfb-probe >/dev/null 2>&1
-    then
+    if "$(dirname "$0")/window-shows.sh" with-xvfb-probe; then
       ready=1
     fi
     kill "$probe_pid" 2>/dev/null || true
