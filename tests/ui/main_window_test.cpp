@@ -487,6 +487,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(Display(), display);
   }
 
+  // A compositor drops a copy made while the program has no keyboard (KWin, once the menu that its
+  // access key closed had taken it): the window makes the copy again when it takes the keyboard
+  // back at once, and leaves the clipboard alone when it comes back later, when the user may have
+  // copied elsewhere. The offscreen platform tells no clipboard's owner, as a compositor that
+  // dropped the copy does not.
+  void copyIsMadeAgainWhenTheKeyboardComesBackAtOnce_data() {
+    QTest::addColumn<int>("awayMs");
+    QTest::addColumn<QString>("clipboardThen");
+    QTest::newRow("back at once") << 0 << "5";
+    QTest::newRow("back after a second and a half") << 1500 << kSentinel;
+  }
+
+  void copyIsMadeAgainWhenTheKeyboardComesBackAtOnce() {
+    QFETCH(int, awayMs);
+    QFETCH(QString, clipboardThen);
+    ClickKeys(window_, {"5"});
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    window_->findChild<QAction*>("copy")->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("5"));
+    clipboard->setText(kSentinel);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QTest::qWait(awayMs);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QCOMPARE(clipboard->text(), clipboardThen);
+  }
+
   // Ctrl+C, Ctrl+Insert and the Copy key copy the display wherever the focus is, and so does F16
   // where the platform copies with it (on X11: the run under X; offscreen has no F16 binding).
   void copyKeys_data() {
