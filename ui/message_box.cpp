@@ -88,10 +88,13 @@ void MessageBox::CentreButtonLabels() {
 // clicked (Mutter, KWin, Sway), where Qt lets no key through: Enter would no longer close the box.
 // So whenever a window of the program other than the box takes the keyboard while the box is the
 // program's modal window, the box asks to be activated again, once that focus change is handled.
-// Qt asks the compositor through the window that has the keyboard, as the user's click allows
-// (xdg-activation on Wayland); a compositor that refuses it (Sway marks the box urgent) leaves the
-// keyboard where it is. A window of another program taking the keyboard leaves the program
-// without a focus window, and so takes nothing from it.
+// Qt asks the compositor through the window that has the keyboard, with the user's last input
+// (xdg-activation on Wayland): KWin grants it, Mutter 43 only while the click's button is still
+// down when Qt asks, as it is in a user's click, and Sway marks the box urgent and leaves the
+// keyboard where it is. Where Qt tells the compositor that the box is modal (xdg-dialog, Qt 6.8
+// with Mutter 48 or KWin 6), the keyboard never leaves the box and nothing is asked. A window of
+// another program taking the keyboard leaves the program without a focus window, and so takes
+// nothing from it.
 void MessageBox::KeepKeyboard() {
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MessageBox::OnFocusWindowChanged,
           Qt::QueuedConnection);
