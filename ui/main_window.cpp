@@ -45,6 +45,8 @@ constexpr TwipsRect kReadoutPlace = {120, 150, 6195, 495};
 constexpr QColor kReadoutBackground(192, 255, 255);
 // How long the window waits for the window manager to tell its frame before it shows anyway.
 constexpr std::chrono::milliseconds kFrameWait{200};
+// How soon after a copy the window may take the keyboard back for the copy to be made again.
+constexpr std::chrono::milliseconds kCopyAgainWithin{1000};
 
 // What a key does, which decides the handler its click goes to.
 enum class KeyRole { kDigit, kOperator, kDecimal, kPercent, kCancel, kCancelEntry };
@@ -259,6 +261,7 @@ void MainWindow::WireEvents() {
   connect(about_, &QAction::triggered, this, &MainWindow::OnAboutChosen);
   connect(exit_, &QAction::triggered, this, &MainWindow::OnExitChosen);
   connect(copy_, &QAction::triggered, this, &MainWindow::OnCopyChosen);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::OnFocusWindowChanged);
 }
 
 void MainWindow::ShowCalculator() {
@@ -361,7 +364,22 @@ void MainWindow::OnExitChosen() { close(); }
 
 void MainWindow::OnCopyChosen() {
   const std::string text = CopiedText(engine_->DisplayText(), engine_->DecimalSeparatorText());
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  copied_ = QString::fromStdString(text);
+  QGuiApplication::clipboard()->setText(copied_);
+  copy_again_until_.setRemainingTime(kCopyAgainWithin);
+}
+
+// A Wayland compositor takes the clipboard only from a program that has the keyboard. KWin gives
+// the keyboard to the display's menu at the first key typed into it, and once the menu has closed
+// gives it back to this window only with that key's release: the copy its access key makes falls
+// in between, and KWin drops it. So when the window takes the keyboard back just after a copy
+// that no longer holds the clipboard, the copy is made again. A copy that holds it, or a window
+// coming back later (after the user may have copied elsewhere), is left alone.
+void MainWindow::OnFocusWindowChanged(QWindow* focus) {
+  if (focus == nullptr || focus != windowHandle() || copy_again_until_.hasExpired()) return;
+  copy_again_until_ = QDeadlineTimer();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->ownsClipboard()) clipboard->setText(copied_);
 }
 
 void MainWindow::ShowDisplay() {

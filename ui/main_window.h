@@ -24,15 +24,18 @@
 #ifndef QUIVOLEX_UI_MAIN_WINDOW_H_
 #define QUIVOLEX_UI_MAIN_WINDOW_H_
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <QPointer>
+#include <QString>
 #include <memory>
 #include <string>
 
 class QAction;
 class QButtonGroup;
 class QFrame;
+class QWindow;
 
 namespace quivolex {
 
@@ -78,6 +81,7 @@ class MainWindow : public QMainWindow {
   void OnAboutChosen();
   void OnExitChosen();
   void OnCopyChosen();
+  void OnFocusWindowChanged(QWindow* focus);
 
   void ShowDisplay();
   void ShowDecimalSeparator();
@@ -102,6 +106,9 @@ class MainWindow : public QMainWindow {
   QPointer<AboutWindow> about_window_;
   bool loaded_ = false;
   bool awaiting_frame_ = false;
+  // The text the last copy put on the clipboard, and until when it may be put there again.
+  QString copied_;
+  QDeadlineTimer copy_again_until_;
 };
 
 }  // namespace quivolex

@@ -8,11 +8,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QSizePolicy>
 #include <QSpacerItem>
 #include <QStyleOption>
+#include <QWindow>
 
 #include "ui/fixed_size_keeper.h"
 
@@ -51,6 +53,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, QWidget* owner
   setWindowModality(Qt::ApplicationModal);
   KeepTitleWhole();
   CentreButtonLabels();
+  KeepKeyboard();
   new FixedSizeKeeper(this, FixedSizeKeeper::kAllowMinimise);
 }
 
@@ -78,6 +81,30 @@ void MessageBox::CentreButtonLabels() {
   auto* labels = new RightToLeftButtonLabelStyle(style()->name());
   labels->setParent(this);
   for (QAbstractButton* button : buttons()) button->setStyle(labels);
+}
+
+// A window manager keeps the keyboard on a modal box when the user clicks the window it blocks, but
+// a Wayland compositor knows nothing of the box's modality and gives the keyboard to the window
+// clicked (Mutter, KWin, Sway), where Qt lets no key through: Enter would no longer close the box.
+// So whenever a window of the program other than the box takes the keyboard while the box is the
+// program's modal window, the box asks to be activated again, once that focus change is handled.
+// Qt asks the compositor through the window that has the keyboard, with the user's last input
+// (xdg-activation on Wayland): KWin grants it, Mutter 43 only while the click's button is still
+// down when Qt asks, as it is in a user's click, and Sway marks the box urgent and leaves the
+// keyboard where it is. Where Qt tells the compositor that the box is modal (xdg-dialog, Qt 6.8
+// with Mutter 48 or KWin 6), the keyboard never leaves the box and nothing is asked. A window of
+// another program taking the keyboard leaves the program without a focus window, and so takes
+// nothing from it.
+void MessageBox::KeepKeyboard() {
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MessageBox::OnFocusWindowChanged,
+          Qt::QueuedConnection);
+}
+
+void MessageBox::OnFocusWindowChanged(QWindow* focus) {
+  QWindow* box = windowHandle();
+  if (focus == nullptr || box == nullptr || focus == box || !isVisible()) return;
+  if (QGuiApplication::modalWindow() != box || QGuiApplication::focusWindow() != focus) return;
+  activateWindow();
 }
 
 }  // namespace quivolex

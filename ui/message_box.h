@@ -5,7 +5,8 @@
 // The message box the engine's refusals open over the main window: a text, a title, the
 // exclamation icon and one OK button, modal for the whole program while it is open. It keeps its
 // fixed size, leaves its title the room a title bar needs to show it whole, and draws its button
-// in a right-to-left language as in a left-to-right one, mirrored.
+// in a right-to-left language as in a left-to-right one, mirrored. While it is open it takes the
+// keyboard back from any window of the program that it blocks.
 
 #ifndef QUIVOLEX_UI_MESSAGE_BOX_H_
 #define QUIVOLEX_UI_MESSAGE_BOX_H_
@@ -14,6 +15,7 @@
 #include <QString>
 
 class QWidget;
+class QWindow;
 
 namespace quivolex {
 
@@ -27,6 +29,8 @@ class MessageBox : public QMessageBox {
  private:
   void KeepTitleWhole();
   void CentreButtonLabels();
+  void KeepKeyboard();
+  void OnFocusWindowChanged(QWindow* focus);
 };
 
 }  // namespace quivolex

@@ -22,9 +22,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "tests/exact_double.h"
@@ -90,6 +92,14 @@ class MainWindowTest : public QObject {
   DisplayLabel* Readout() const { return FindControl<DisplayLabel>(window_.data(), "Readout"); }
   QString Display() const { return Readout()->DisplayText(); }
   static QWidget* OpenAbout() { return test::OpenWindow(test::kAbout); }
+  // About open beside the calculator, which has the keyboard and shows 5 / 0: "=" opens the box.
+  void OpenAboutAndKeyFiveOverZero() {
+    window_->findChild<QAction*>("about")->trigger();
+    QTRY_VERIFY(OpenAbout() != nullptr);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    ClickKeys(window_, {"5", "/", "0"});
+  }
 
  private slots:
   void initTestCase() {
@@ -477,6 +487,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(Display(), display);
   }
 
+  // A compositor drops a copy made while the program has no keyboard (KWin, once the menu that its
+  // access key closed had taken it): the window makes the copy again when it takes the keyboard
+  // back at once, and leaves the clipboard alone when it comes back later, when the user may have
+  // copied elsewhere. The offscreen platform tells no clipboard's owner, as a compositor that
+  // dropped the copy does not.
+  void copyIsMadeAgainWhenTheKeyboardComesBackAtOnce_data() {
+    QTest::addColumn<int>("awayMs");
+    QTest::addColumn<QString>("clipboardThen");
+    QTest::newRow("back at once") << 0 << "5";
+    QTest::newRow("back after a second and a half") << 1500 << kSentinel;
+  }
+
+  void copyIsMadeAgainWhenTheKeyboardComesBackAtOnce() {
+    QFETCH(int, awayMs);
+    QFETCH(QString, clipboardThen);
+    ClickKeys(window_, {"5"});
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    window_->findChild<QAction*>("copy")->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("5"));
+    clipboard->setText(kSentinel);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QTest::qWait(awayMs);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QCOMPARE(clipboard->text(), clipboardThen);
+  }
+
   // Ctrl+C, Ctrl+Insert and the Copy key copy the display wherever the focus is, and so does F16
   // where the platform copies with it (on X11: the run under X; offscreen has no F16 binding).
   void copyKeys_data() {
@@ -565,12 +605,9 @@ class MainWindowTest : public QObject {
   }
 
   void divideByZeroBoxStandsOverTheUnchangedDisplay() {
-    window_->findChild<QAction*>("about")->trigger();
+    OpenAboutAndKeyFiveOverZero();
     QWidget* about = OpenAbout();
     QVERIFY(about != nullptr);
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_));
-    ClickKeys(window_, {"5", "/", "0"});
 
     bool answered = false;
     test::AnswerNextModal([&](QWidget* modal) {
@@ -603,6 +640,38 @@ class MainWindowTest : public QObject {
     // The calculation goes on: "=" became pending.
     ClickKeys(window_, {"2", "="});
     QCOMPARE(Display(), QStringLiteral("2"));
+  }
+
+  // A compositor that knows nothing of the box's modality gives the keyboard to the window the
+  // user clicks, which the box blocks: the box takes it back, and Enter, typed into whichever
+  // window then has the keyboard, closes it.
+  void divideByZeroBoxTakesTheKeyboardBack_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::newRow("calculator") << QString::fromLatin1(test::kCalculator);
+    QTest::newRow("About") << QString::fromLatin1(test::kAbout);
+  }
+
+  void divideByZeroBoxTakesTheKeyboardBack() {
+    QFETCH(QString, clicked);
+    OpenAboutAndKeyFiveOverZero();
+    QVERIFY(OpenAbout() != nullptr);
+
+    bool answered = false;
+    test::AnswerNextModal([&](QWidget* modal) {
+      answered = true;
+      QTRY_COMPARE(QGuiApplication::focusWindow(), modal->windowHandle());
+      QWidget* blocked = test::OpenWindow(clicked);
+      QSignalSpy focus_changes(qGuiApp, &QGuiApplication::focusWindowChanged);
+      blocked->activateWindow();
+      QTRY_VERIFY(focus_changes.size() >= 2);
+      QCOMPARE(focus_changes.at(0).at(0).value<QWindow*>(), blocked->windowHandle());
+      QCOMPARE(QGuiApplication::focusWindow(), modal->windowHandle());
+      QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+      QVERIFY(!modal->isVisible());
+    });
+    QTest::mouseClick(Key("Operator", 4), Qt::LeftButton);
+    QVERIFY(answered);
+    QCOMPARE(Display(), QStringLiteral("5."));
   }
 
   // The box's OK button with the icon that the platform themes of X desktops give dialog buttons
