@@ -5,7 +5,8 @@
 // The message box the engine's refusals open over the main window: a text, a title, the
 // exclamation icon and one OK button, modal for the whole program while it is open. It keeps its
 // fixed size, leaves its title the room a title bar needs to show it whole, and draws its button
-// in a right-to-left language as in a left-to-right one, mirrored.
+// in a right-to-left language as in a left-to-right one, mirrored. It has no taskbar entry of its
+// own wherever the window manager lets a program ask for that.
 
 #ifndef QUIVOLEX_UI_MESSAGE_BOX_H_
 #define QUIVOLEX_UI_MESSAGE_BOX_H_
@@ -13,9 +14,12 @@
 #include <QMessageBox>
 #include <QString>
 
+class QShowEvent;
 class QWidget;
 
 namespace quivolex {
+
+class NativeWindow;
 
 class MessageBox : public QMessageBox {
   Q_OBJECT
@@ -24,9 +28,14 @@ class MessageBox : public QMessageBox {
   // The box, not shown yet, over `owner`; exec() shows it and returns once it is closed.
   MessageBox(const QString& title, const QString& text, QWidget* owner);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void KeepTitleWhole();
   void CentreButtonLabels();
+
+  NativeWindow* native_;
 };
 
 }  // namespace quivolex

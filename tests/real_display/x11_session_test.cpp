@@ -18,6 +18,9 @@
 
 namespace quivolex {
 
+// The title of the program's message boxes.
+constexpr char kBoxTitle[] = "Calculator";
+
 class X11SessionTest : public ProgramFixture {
   Q_OBJECT
 
@@ -35,6 +38,7 @@ class X11SessionTest : public ProgramFixture {
   void aboutTakesTheKeyboardWithoutWindowManager();
   void exitWithAboutOpenEndsWhenAboutCloses();
   void copyGivesOtherProgramsTheDisplayedNumber();
+  void divideByZeroBoxStandsModalOverTheMainWindowOffTheTaskbar();
 
  private:
   // The program's window with this title as soon as it is viewable, looked for without pause, and
@@ -43,7 +47,22 @@ class X11SessionTest : public ProgramFixture {
   // Whether the program's event loop answers a ping to the window: everything the X server gave
   // the program before has been handled by then.
   bool Answers(WindowId window) { return x_.Pinged(window, kTimeoutMs); }
+  // The window WM_TRANSIENT_FOR names, as xprop reads it; 0 when it names none.
+  static WindowId TransientFor(WindowId window);
 };
+
+WindowId X11SessionTest::TransientFor(WindowId window) {
+  QProcess xprop;
+  xprop.start("xprop", {"-id", QString::number(window), "-notype", "WM_TRANSIENT_FOR"});
+  xprop.waitForFinished(kTimeoutMs);
+  // "WM_TRANSIENT_FOR: window id # 0x600007"
+  const QString told = QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+  const qsizetype hash = told.lastIndexOf(QLatin1Char('#'));
+  if (hash < 0) return 0;
+  bool ok = false;
+  const WindowId parent = told.mid(hash + 1).trimmed().toULong(&ok, 16);
+  return ok ? parent : 0;
+}
 
 WindowId X11SessionTest::FirstSight(const QString& title, QRect* client,
                                     std::optional<QMargins>* frame) {
@@ -402,6 +421,42 @@ void X11SessionTest::copyGivesOtherProgramsTheDisplayedNumber() {
   QVERIFY(ClickAt(x_.ClientRect(menu).center()));
   QVERIFY2(clipboard_holds("15"), qPrintable("after Copy the clipboard holds " + pasted));
   QVERIFY(ProgramRunning());
+}
+
+// The box over the main window that a division by zero opens: a dialog of the main window, modal,
+// with no taskbar entry of its own wherever the window manager lets a program ask for that; it
+// keeps the keyboard, and Enter closes it. Each division opens it afresh, and each time it is the
+// same.
+void X11SessionTest::divideByZeroBoxStandsModalOverTheMainWindowOffTheTaskbar() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  for (int round = 1; round <= 2; ++round) {
+    for (const QString key : {"Five", "Divide", "Zero", "Equals"}) {
+      const auto button = Button(*frame, key);
+      QVERIFY2(button, qPrintable("no key named " + key));
+      QVERIFY(Click(*button));
+    }
+    const WindowId box = WaitForWindow(kBoxTitle);
+    QVERIFY2(box != 0, qPrintable(QString("round %1: 5 / 0 = opened no box").arg(round)));
+    QStringList state;
+    const bool off_taskbar = WaitUntil([&] {
+      state = x_.WindowState(box);
+      return state.contains(kSkipTaskbar) && state.contains("_NET_WM_STATE_MODAL");
+    });
+    QVERIFY2(off_taskbar,
+             qPrintable(QString("round %1: the box's state: %2").arg(round).arg(state.join(' '))));
+    QCOMPARE(TransientFor(box), main);
+    QVERIFY(!x_.WindowState(main).contains(kSkipTaskbar));
+    QVERIFY2(WaitUntil([&] { return x_.HasInputFocus(box) || !ProgramRunning(); }),
+             qPrintable(QString("round %1: the box did not take the keyboard").arg(round)));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "Return"}));
+    QVERIFY2(WaitUntil([&] { return !x_.Viewable(box) || !ProgramRunning(); }),
+             qPrintable(QString("round %1: Enter left the box open").arg(round)));
+    QVERIFY(ProgramRunning());
+    QVERIFY(x_.Viewable(main));
+  }
 }
 
 }  // namespace quivolex
