@@ -36,6 +36,7 @@ class X11SessionTest : public ProgramFixture {
   void aboutOffersNoMinimise();
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void aboutTakesTheKeyboardWithoutWindowManager();
+  void keysStayWhereAWindowManagerRefusingActivationLeavesThem();
   void exitWithAboutOpenEndsWhenAboutCloses();
   void copyGivesOtherProgramsTheDisplayedNumber();
   void divideByZeroBoxStandsModalOverTheMainWindowOffTheTaskbar();
@@ -353,6 +354,36 @@ void X11SessionTest::aboutTakesTheKeyboardWithoutWindowManager() {
     QVERIFY(Answers(main));
     QCOMPARE(DisplayText(*frame), std::optional<QString>("0."));
   }
+}
+
+// A window manager may refuse a program's request to activate a window and leave the keyboard
+// where it was: Sway marks the window urgent instead. Here the test is that window manager: it
+// tells the program it takes activation requests, and answers none. About asked for stands over
+// the main window, but the keyboard stays on the main window, and its keys reach the main window,
+// not the About window.
+void X11SessionTest::keysStayWhereAWindowManagerRefusingActivationLeavesThem() {
+  QVERIFY(QProcess::execute("xprop", {"-root", "-f", "_NET_SUPPORTED", "32a", "-set",
+                                      "_NET_SUPPORTED", "_NET_ACTIVE_WINDOW"}) == 0);
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  // The window manager gives the main window the keyboard, as a user's click does.
+  QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(main)}));
+  QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+  const WindowId about = WaitForWindow(kAboutTitle);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window");
+  // Everything the program did on showing it, its activation request among it, is done once it
+  // answers.
+  QVERIFY(Answers(about));
+  QVERIFY(x_.HasInputFocus(main));
+
+  // Escape reaches the main window, which has nothing to close by it; its own keys work there.
+  QVERIFY(Xdotool({"key", "--clearmodifiers", "Escape"}));
+  QVERIFY(Answers(main));
+  QVERIFY2(x_.Viewable(about), "Escape on the main window closed the About window");
+  QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+x"}));
+  QVERIFY2(WaitUntil([&] { return !x_.Viewable(main) || !ProgramRunning(); }),
+           "Ctrl+X on the main window left it open");
+  QVERIFY(x_.Viewable(about));
 }
 
 void X11SessionTest::exitWithAboutOpenEndsWhenAboutCloses() {

@@ -184,6 +184,17 @@ class NativeWindow::X11 {
            change->state == XCB_PROPERTY_NEW_VALUE;
   }
 
+  // Whether the X event `event` is an application's request to activate `window`, the one Qt
+  // sends the root window and receives back itself.
+  bool AsksToActivate(const void* event, xcb_window_t window) const {
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if ((generic->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    const auto* message = static_cast<const xcb_client_message_event_t*>(event);
+    constexpr std::uint32_t kFromApplication = 1;
+    return message->window == window && message->type == ewmh_._NET_ACTIVE_WINDOW &&
+           message->format == 32 && message->data.data32[0] == kFromApplication;
+  }
+
  private:
   explicit X11(const xcb_ewmh_connection_t& ewmh) : ewmh_(ewmh) {}
 
@@ -288,7 +299,22 @@ bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void NativeWindow::Activate() {
+  window_->winId();
+  // Where Qt sends no request (no window manager that takes one), it sets the input focus itself.
+  activation_on_its_way_ = X11Session() != nullptr;
+  UpdateEventFilter();
+  window_->activateWindow();
+}
+
 bool NativeWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (activation_on_its_way_ && x11_ && type == "xcb_generic_event_t" &&
+      x11_->AsksToActivate(message, X11Window(window_))) {
+    // Left to the window manager, which answers with the input focus, or not at all.
+    activation_on_its_way_ = false;
+    UpdateEventFilter();
+    return true;
+  }
   if ((known_ || changed_) && x11_ && type == "xcb_generic_event_t" &&
       x11_->TellsFrameExtents(message, X11Window(window_))) {
     // Read once Qt has handled the event, outside its event processing.
@@ -328,9 +354,10 @@ void NativeWindow::EndFollowing() {
   if (x11_) x11_->Flush();
 }
 
-// The X events are looked at only while an answer is awaited or a frame followed.
+// The X events are looked at only while an answer is awaited, a frame followed, or an activation
+// request on its way.
 void NativeWindow::UpdateEventFilter() {
-  if (known_ || changed_) {
+  if (known_ || changed_ || activation_on_its_way_) {
     QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
   } else {
     QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
@@ -357,6 +384,8 @@ void NativeWindow::WhenFrameKnown(std::chrono::milliseconds, std::function<void(
 }
 
 void NativeWindow::FollowFrame(std::chrono::milliseconds, std::function<void(QMargins)>) {}
+
+void NativeWindow::Activate() { window_->activateWindow(); }
 
 bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);

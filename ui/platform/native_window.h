@@ -77,6 +77,14 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
   // window is destroyed.
   void FollowFrame(std::chrono::milliseconds settle, std::function<void(QMargins)> changed);
 
+  // Asks the window manager to bring the window to the front with the keyboard, as
+  // QWidget::activateWindow() does. Qt's request goes to every client that watches the root window,
+  // Qt itself among them, and Qt takes its own request for the window manager's answer: keys would
+  // go to the window even where the window manager keeps it behind another window of the program
+  // and leaves the keyboard there (Sway marks it urgent instead). On X11 the window takes the
+  // keyboard here only once the window manager gives it the input focus.
+  void Activate();
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  protected:
@@ -101,6 +109,8 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
   QMargins frame_;
   std::function<void(QMargins)> changed_;
   QTimer settle_timer_;
+  // An activation request of the window's own is on its way back to it.
+  bool activation_on_its_way_ = false;
 };
 
 }  // namespace quivolex
