@@ -34,6 +34,7 @@ class X11SessionTest : public ProgramFixture {
   void maximiseRequestIsRefused();
   void aboutOpensCentredWithoutTaskbarEntry();
   void aboutOffersNoMinimise();
+  void mainWindowTitleBarButtonsDoWhatTheyShow();
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void aboutTakesTheKeyboardWithoutWindowManager();
   void keysStayWhereAWindowManagerRefusingActivationLeavesThem();
@@ -50,6 +51,9 @@ class X11SessionTest : public ProgramFixture {
   bool Answers(WindowId window) { return x_.Pinged(window, kTimeoutMs); }
   // The window WM_TRANSIENT_FOR names, as xprop reads it; 0 when it names none.
   static WindowId TransientFor(WindowId window);
+  // Whether the window manager has put the window into a frame that Mutter's frames client drew
+  // (Mutter 44 and later), which carries _MUTTER_FRAME_EXTENTS, as xwininfo and xprop read it.
+  static bool FramedByMuttersFramesClient(WindowId window);
 };
 
 WindowId X11SessionTest::TransientFor(WindowId window) {
@@ -80,6 +84,21 @@ WindowId X11SessionTest::FirstSight(const QString& title, QRect* client,
     QTest::qWait(1);
   }
   return 0;
+}
+
+bool X11SessionTest::FramedByMuttersFramesClient(WindowId window) {
+  QProcess xwininfo;
+  xwininfo.start("xwininfo", {"-children", "-id", QString::number(window)});
+  xwininfo.waitForFinished(kTimeoutMs);
+  // "  Parent window id: 0x600010 (has no name)"
+  const QString tree = QString::fromLatin1(xwininfo.readAllStandardOutput());
+  const qsizetype at = tree.indexOf("Parent window id: ");
+  if (at < 0) return false;
+  const QString parent = tree.mid(at + 18).section(QLatin1Char(' '), 0, 0).trimmed();
+  QProcess xprop;
+  xprop.start("xprop", {"-id", parent, "_MUTTER_FRAME_EXTENTS"});
+  xprop.waitForFinished(kTimeoutMs);
+  return QString::fromLatin1(xprop.readAllStandardOutput()).contains(QLatin1Char('='));
 }
 
 void X11SessionTest::splashGivesWayToMainWindow() {
@@ -277,6 +296,43 @@ void X11SessionTest::aboutOffersNoMinimise() {
   }
   QVERIFY2(!actions.contains("_NET_WM_ACTION_MINIMIZE"),
            qPrintable("About's allowed actions: " + actions.join(' ')));
+}
+
+// Every button on the main window's title bar does what it shows. Mutter 44 and later draw the
+// frame in a client of their own, which shows a minimise button on every window whatever the
+// window asks for: there the main window, which has a taskbar entry to come back from, can be
+// minimised, and comes back. Where Mutter draws the frame itself, from the window's hints, it
+// offers no minimise, as the main window asks.
+void X11SessionTest::mainWindowTitleBarButtonsDoWhatTheyShow() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(WaitUntil([&] { return x_.FrameExtents(main).has_value(); }));
+  QVERIFY(Answers(main));
+  QStringList actions = x_.AllowedActions(main);
+  if (!FramedByMuttersFramesClient(main)) {
+    qInfo("the window manager draws the frame itself");
+    QVERIFY2(!actions.contains("_NET_WM_ACTION_MINIMIZE"),
+             qPrintable("the main window's allowed actions: " + actions.join(' ')));
+    return;
+  }
+  QVERIFY2(WaitUntil([&] {
+             actions = x_.AllowedActions(main);
+             return actions.contains("_NET_WM_ACTION_MINIMIZE");
+           }),
+           qPrintable("the frame shows a minimise button, but the main window's allowed actions "
+                      "are: " +
+                      actions.join(' ')));
+  QVERIFY(Xdotool({"windowminimize", QString::number(main)}));
+  // Mutter marks a minimised window hidden; as a compositing manager it may keep it mapped.
+  QVERIFY2(WaitUntil([&] { return x_.WindowState(main).contains("_NET_WM_STATE_HIDDEN"); }),
+           qPrintable("the window manager did not minimise the main window; its state: " +
+                      x_.WindowState(main).join(' ')));
+  // Back from the taskbar, as a taskbar asks the window manager.
+  QVERIFY(Xdotool({"windowactivate", QString::number(main)}));
+  QVERIFY2(WaitUntil([&] {
+             return x_.Viewable(main) && !x_.WindowState(main).contains("_NET_WM_STATE_HIDDEN");
+           }),
+           "the main window did not come back");
 }
 
 void X11SessionTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
