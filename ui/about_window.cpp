@@ -219,7 +219,7 @@ void AboutWindow::OnFrameKnown(QMargins frame) {
   native_->FollowFrame(kFrameSettle, [this](QMargins real) { CentreOnScreen(real); });
   show();
   // Without a window manager nothing else gives the new window the keyboard focus.
-  activateWindow();
+  native_->Activate();
 }
 
 void AboutWindow::BringToFront() {
@@ -228,7 +228,7 @@ void AboutWindow::BringToFront() {
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
-  activateWindow();
+  native_->Activate();
 }
 
 void AboutWindow::CentreOnScreen(QMargins frame) {

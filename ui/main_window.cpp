@@ -275,6 +275,7 @@ void MainWindow::ShowCalculator() {
   Load();
   FixSize();
   awaiting_frame_ = true;
+  native_->LetTheFramesMinimiseButtonWork();
   native_->WhenFrameKnown(kFrameWait, [this](QMargins frame) { OnFrameKnown(frame); });
 }
 

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "ui/fixed_size_keeper.h"
+#include "ui/platform/native_window.h"
 
 namespace quivolex {
 namespace {
@@ -49,12 +50,19 @@ class RightToLeftButtonLabelStyle : public QProxyStyle {
 }  // namespace
 
 MessageBox::MessageBox(const QString& title, const QString& text, QWidget* owner)
-    : QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, owner) {
+    : QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, owner),
+      native_(new NativeWindow(this)) {
   setWindowModality(Qt::ApplicationModal);
   KeepTitleWhole();
   CentreButtonLabels();
   KeepKeyboard();
   new FixedSizeKeeper(this, FixedSizeKeeper::kAllowMinimise);
+}
+
+// Before the window system maps the box, each time it shows: it stays the main window's dialog.
+void MessageBox::showEvent(QShowEvent* event) {
+  native_->KeepOffTaskbar(parentWidget());
+  QMessageBox::showEvent(event);
 }
 
 // Makes the box at least as wide as its title needs in the window manager's title bar. Qt

@@ -18,6 +18,9 @@
 
 namespace quivolex {
 
+// The title of the program's message boxes.
+constexpr char kBoxTitle[] = "Calculator";
+
 class X11SessionTest : public ProgramFixture {
   Q_OBJECT
 
@@ -31,10 +34,13 @@ class X11SessionTest : public ProgramFixture {
   void maximiseRequestIsRefused();
   void aboutOpensCentredWithoutTaskbarEntry();
   void aboutOffersNoMinimise();
+  void mainWindowTitleBarButtonsDoWhatTheyShow();
   void aboutAgainBringsBackTheOpenWindowWhereItStands();
   void aboutTakesTheKeyboardWithoutWindowManager();
+  void keysStayWhereAWindowManagerRefusingActivationLeavesThem();
   void exitWithAboutOpenEndsWhenAboutCloses();
   void copyGivesOtherProgramsTheDisplayedNumber();
+  void divideByZeroBoxStandsModalOverTheMainWindowOffTheTaskbar();
 
  private:
   // The program's window with this title as soon as it is viewable, looked for without pause, and
@@ -43,7 +49,25 @@ class X11SessionTest : public ProgramFixture {
   // Whether the program's event loop answers a ping to the window: everything the X server gave
   // the program before has been handled by then.
   bool Answers(WindowId window) { return x_.Pinged(window, kTimeoutMs); }
+  // The window WM_TRANSIENT_FOR names, as xprop reads it; 0 when it names none.
+  static WindowId TransientFor(WindowId window);
+  // Whether the window manager has put the window into a frame that Mutter's frames client drew
+  // (Mutter 44 and later), which carries _MUTTER_FRAME_EXTENTS, as xwininfo and xprop read it.
+  static bool FramedByMuttersFramesClient(WindowId window);
 };
+
+WindowId X11SessionTest::TransientFor(WindowId window) {
+  QProcess xprop;
+  xprop.start("xprop", {"-id", QString::number(window), "-notype", "WM_TRANSIENT_FOR"});
+  xprop.waitForFinished(kTimeoutMs);
+  // "WM_TRANSIENT_FOR: window id # 0x600007"
+  const QString told = QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+  const qsizetype hash = told.lastIndexOf(QLatin1Char('#'));
+  if (hash < 0) return 0;
+  bool ok = false;
+  const WindowId parent = told.mid(hash + 1).trimmed().toULong(&ok, 16);
+  return ok ? parent : 0;
+}
 
 WindowId X11SessionTest::FirstSight(const QString& title, QRect* client,
                                     std::optional<QMargins>* frame) {
@@ -60,6 +84,21 @@ WindowId X11SessionTest::FirstSight(const QString& title, QRect* client,
     QTest::qWait(1);
   }
   return 0;
+}
+
+bool X11SessionTest::FramedByMuttersFramesClient(WindowId window) {
+  QProcess xwininfo;
+  xwininfo.start("xwininfo", {"-children", "-id", QString::number(window)});
+  xwininfo.waitForFinished(kTimeoutMs);
+  // "  Parent window id: 0x600010 (has no name)"
+  const QString tree = QString::fromLatin1(xwininfo.readAllStandardOutput());
+  const qsizetype at = tree.indexOf("Parent window id: ");
+  if (at < 0) return false;
+  const QString parent = tree.mid(at + 18).section(QLatin1Char(' '), 0, 0).trimmed();
+  QProcess xprop;
+  xprop.start("xprop", {"-id", parent, "_MUTTER_FRAME_EXTENTS"});
+  xprop.waitForFinished(kTimeoutMs);
+  return QString::fromLatin1(xprop.readAllStandardOutput()).contains(QLatin1Char('='));
 }
 
 void X11SessionTest::splashGivesWayToMainWindow() {
@@ -259,6 +298,43 @@ void X11SessionTest::aboutOffersNoMinimise() {
            qPrintable("About's allowed actions: " + actions.join(' ')));
 }
 
+// Every button on the main window's title bar does what it shows. Mutter 44 and later draw the
+// frame in a client of their own, which shows a minimise button on every window whatever the
+// window asks for: there the main window, which has a taskbar entry to come back from, can be
+// minimised, and comes back. Where Mutter draws the frame itself, from the window's hints, it
+// offers no minimise, as the main window asks.
+void X11SessionTest::mainWindowTitleBarButtonsDoWhatTheyShow() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  QVERIFY(WaitUntil([&] { return x_.FrameExtents(main).has_value(); }));
+  QVERIFY(Answers(main));
+  QStringList actions = x_.AllowedActions(main);
+  if (!FramedByMuttersFramesClient(main)) {
+    qInfo("the window manager draws the frame itself");
+    QVERIFY2(!actions.contains("_NET_WM_ACTION_MINIMIZE"),
+             qPrintable("the main window's allowed actions: " + actions.join(' ')));
+    return;
+  }
+  QVERIFY2(WaitUntil([&] {
+             actions = x_.AllowedActions(main);
+             return actions.contains("_NET_WM_ACTION_MINIMIZE");
+           }),
+           qPrintable("the frame shows a minimise button, but the main window's allowed actions "
+                      "are: " +
+                      actions.join(' ')));
+  QVERIFY(Xdotool({"windowminimize", QString::number(main)}));
+  // Mutter marks a minimised window hidden; as a compositing manager it may keep it mapped.
+  QVERIFY2(WaitUntil([&] { return x_.WindowState(main).contains("_NET_WM_STATE_HIDDEN"); }),
+           qPrintable("the window manager did not minimise the main window; its state: " +
+                      x_.WindowState(main).join(' ')));
+  // Back from the taskbar, as a taskbar asks the window manager.
+  QVERIFY(Xdotool({"windowactivate", QString::number(main)}));
+  QVERIFY2(WaitUntil([&] {
+             return x_.Viewable(main) && !x_.WindowState(main).contains("_NET_WM_STATE_HIDDEN");
+           }),
+           "the main window did not come back");
+}
+
 void X11SessionTest::aboutAgainBringsBackTheOpenWindowWhereItStands() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
@@ -336,6 +412,36 @@ void X11SessionTest::aboutTakesTheKeyboardWithoutWindowManager() {
   }
 }
 
+// A window manager may refuse a program's request to activate a window and leave the keyboard
+// where it was: Sway marks the window urgent instead. Here the test is that window manager: it
+// tells the program it takes activation requests, and answers none. About asked for stands over
+// the main window, but the keyboard stays on the main window, and its keys reach the main window,
+// not the About window.
+void X11SessionTest::keysStayWhereAWindowManagerRefusingActivationLeavesThem() {
+  QVERIFY(QProcess::execute("xprop", {"-root", "-f", "_NET_SUPPORTED", "32a", "-set",
+                                      "_NET_SUPPORTED", "_NET_ACTIVE_WINDOW"}) == 0);
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  // The window manager gives the main window the keyboard, as a user's click does.
+  QVERIFY(Xdotool({"windowfocus", "--sync", QString::number(main)}));
+  QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+a"}));
+  const WindowId about = WaitForWindow(kAboutTitle);
+  QVERIFY2(about != 0, "Ctrl+A opened no About window");
+  // Everything the program did on showing it, its activation request among it, is done once it
+  // answers.
+  QVERIFY(Answers(about));
+  QVERIFY(x_.HasInputFocus(main));
+
+  // Escape reaches the main window, which has nothing to close by it; its own keys work there.
+  QVERIFY(Xdotool({"key", "--clearmodifiers", "Escape"}));
+  QVERIFY(Answers(main));
+  QVERIFY2(x_.Viewable(about), "Escape on the main window closed the About window");
+  QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+x"}));
+  QVERIFY2(WaitUntil([&] { return !x_.Viewable(main) || !ProgramRunning(); }),
+           "Ctrl+X on the main window left it open");
+  QVERIFY(x_.Viewable(about));
+}
+
 void X11SessionTest::exitWithAboutOpenEndsWhenAboutCloses() {
   const WindowId main = WaitForWindow(kMainTitle);
   QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
@@ -402,6 +508,42 @@ void X11SessionTest::copyGivesOtherProgramsTheDisplayedNumber() {
   QVERIFY(ClickAt(x_.ClientRect(menu).center()));
   QVERIFY2(clipboard_holds("15"), qPrintable("after Copy the clipboard holds " + pasted));
   QVERIFY(ProgramRunning());
+}
+
+// The box over the main window that a division by zero opens: a dialog of the main window, modal,
+// with no taskbar entry of its own wherever the window manager lets a program ask for that; it
+// keeps the keyboard, and Enter closes it. Each division opens it afresh, and each time it is the
+// same.
+void X11SessionTest::divideByZeroBoxStandsModalOverTheMainWindowOffTheTaskbar() {
+  const WindowId main = WaitForWindow(kMainTitle);
+  QVERIFY2(main != 0, qPrintable("no main window: " + ProgramOutput()));
+  const auto frame = WaitForShowingWindow(kMainTitle);
+  QVERIFY2(frame, "the main window is not on the accessibility bus");
+  for (int round = 1; round <= 2; ++round) {
+    for (const QString key : {"Five", "Divide", "Zero", "Equals"}) {
+      const auto button = Button(*frame, key);
+      QVERIFY2(button, qPrintable("no key named " + key));
+      QVERIFY(Click(*button));
+    }
+    const WindowId box = WaitForWindow(kBoxTitle);
+    QVERIFY2(box != 0, qPrintable(QString("round %1: 5 / 0 = opened no box").arg(round)));
+    QStringList state;
+    const bool off_taskbar = WaitUntil([&] {
+      state = x_.WindowState(box);
+      return state.contains(kSkipTaskbar) && state.contains("_NET_WM_STATE_MODAL");
+    });
+    QVERIFY2(off_taskbar,
+             qPrintable(QString("round %1: the box's state: %2").arg(round).arg(state.join(' '))));
+    QCOMPARE(TransientFor(box), main);
+    QVERIFY(!x_.WindowState(main).contains(kSkipTaskbar));
+    QVERIFY2(WaitUntil([&] { return x_.HasInputFocus(box) || !ProgramRunning(); }),
+             qPrintable(QString("round %1: the box did not take the keyboard").arg(round)));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "Return"}));
+    QVERIFY2(WaitUntil([&] { return !x_.Viewable(box) || !ProgramRunning(); }),
+             qPrintable(QString("round %1: Enter left the box open").arg(round)));
+    QVERIFY(ProgramRunning());
+    QVERIFY(x_.Viewable(main));
+  }
 }
 
 }  // namespace quivolex

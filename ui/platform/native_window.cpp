@@ -57,6 +57,12 @@ xcb_connection_t* X11Connection() {
 }
 
 constexpr char kMotifHints[] = "_MOTIF_WM_HINTS";
+// What Mutter's frames client sets on each frame it draws.
+constexpr char kFramesClientExtents[] = "_MUTTER_FRAME_EXTENTS";
+
+xcb_intern_atom_cookie_t InternAtom(xcb_connection_t* connection, const char* name) {
+  return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
 
 }  // namespace
 
@@ -74,18 +80,21 @@ class NativeWindow::X11 {
   static std::unique_ptr<X11> Open(xcb_connection_t* connection, xcb_window_t window) {
     xcb_ewmh_connection_t ewmh{};
     xcb_intern_atom_cookie_t* ewmh_cookies = xcb_ewmh_init_atoms(connection, &ewmh);
-    const xcb_intern_atom_cookie_t motif_cookie = xcb_intern_atom(
-        connection, 0, static_cast<std::uint16_t>(std::strlen(kMotifHints)), kMotifHints);
+    const xcb_intern_atom_cookie_t motif_cookie = InternAtom(connection, kMotifHints);
+    const xcb_intern_atom_cookie_t frames_cookie = InternAtom(connection, kFramesClientExtents);
     const xcb_query_tree_cookie_t tree_cookie = xcb_query_tree(connection, window);
     const bool have_ewmh = xcb_ewmh_init_atoms_replies(&ewmh, ewmh_cookies, nullptr) != 0;
     const ReplyPointer<xcb_intern_atom_reply_t> motif(
         xcb_intern_atom_reply(connection, motif_cookie, nullptr));
+    const ReplyPointer<xcb_intern_atom_reply_t> frames(
+        xcb_intern_atom_reply(connection, frames_cookie, nullptr));
     const ReplyPointer<xcb_query_tree_reply_t> tree(
         xcb_query_tree_reply(connection, tree_cookie, nullptr));
     if (!have_ewmh) return nullptr;
     std::unique_ptr<X11> x11(new X11(ewmh));
-    if (!motif || !tree) return nullptr;
+    if (!motif || !frames || !tree) return nullptr;
     x11->motif_hints_ = motif->atom;
+    x11->frames_client_extents_ = frames->atom;
     for (int screen = 0; screen < ewmh.nb_screens; ++screen) {
       if (ewmh.screens[screen]->root == tree->root) x11->screen_ = screen;
     }
@@ -133,6 +142,46 @@ class NativeWindow::X11 {
     xcb_change_property(ewmh_.connection, XCB_PROP_MODE_REPLACE, window, motif_hints_, motif_hints_,
                         32, 5, hints);
     xcb_flush(ewmh_.connection);
+  }
+
+  // Whether the frame around `window` is one Mutter's frames client drew: a GTK header bar that
+  // shows a minimise button on every window (the decoration layout permitting), whatever its
+  // hints say.
+  bool FramedByFramesClient(xcb_window_t window) {
+    xcb_connection_t* connection = ewmh_.connection;
+    const ReplyPointer<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return false;
+    const ReplyPointer<xcb_get_property_reply_t> extents(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, tree->parent, frames_client_extents_, XCB_ATOM_ANY, 0, 4),
+        nullptr));
+    return extents && extents->type != XCB_ATOM_NONE;
+  }
+
+  // Qt writes the Motif hints from the window flags, which, without a minimise button, leave
+  // minimising out; the rest of what Qt wrote stays.
+  void AllowMinimising(xcb_window_t window) {
+    constexpr std::uint32_t kFunctionsGiven = 1u << 0;
+    constexpr std::uint32_t kAllFunctionsBut = 1u << 0;
+    constexpr std::uint32_t kMinimise = 1u << 3;
+    xcb_connection_t* connection = ewmh_.connection;
+    const ReplyPointer<xcb_get_property_reply_t> told(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, motif_hints_, motif_hints_, 0, 5),
+        nullptr));
+    if (!told || told->format != 32 || xcb_get_property_value_length(told.get()) != 5 * 4) return;
+    std::uint32_t hints[5];
+    std::memcpy(hints, xcb_get_property_value(told.get()), sizeof hints);
+    if ((hints[0] & kFunctionsGiven) == 0) return;
+    // With "all functions" set, the functions named are the ones left out.
+    if ((hints[1] & kAllFunctionsBut) != 0) {
+      hints[1] &= ~kMinimise;
+    } else {
+      hints[1] |= kMinimise;
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, motif_hints_, motif_hints_, 32,
+                        5, hints);
+    xcb_flush(connection);
   }
 
   // Qt tells neither whether a window manager runs nor what it supports.
@@ -184,11 +233,23 @@ class NativeWindow::X11 {
            change->state == XCB_PROPERTY_NEW_VALUE;
   }
 
+  // Whether the X event `event` is an application's request to activate `window`, the one Qt
+  // sends the root window and receives back itself.
+  bool AsksToActivate(const void* event, xcb_window_t window) const {
+    const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+    if ((generic->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+    const auto* message = static_cast<const xcb_client_message_event_t*>(event);
+    constexpr std::uint32_t kFromApplication = 1;
+    return message->window == window && message->type == ewmh_._NET_ACTIVE_WINDOW &&
+           message->format == 32 && message->data.data32[0] == kFromApplication;
+  }
+
  private:
   explicit X11(const xcb_ewmh_connection_t& ewmh) : ewmh_(ewmh) {}
 
   xcb_ewmh_connection_t ewmh_;
   xcb_atom_t motif_hints_ = XCB_ATOM_NONE;
+  xcb_atom_t frames_client_extents_ = XCB_ATOM_NONE;
   int screen_ = 0;
 };
 
@@ -280,15 +341,44 @@ void NativeWindow::FollowFrame(std::chrono::milliseconds settle,
   if (window_->windowHandle()->isExposed()) settle_timer_.start();
 }
 
+void NativeWindow::LetTheFramesMinimiseButtonWork() {
+  window_->winId();
+  if (X11Session() == nullptr) return;
+  minimise_button_to_check_ = true;
+  window_->windowHandle()->installEventFilter(this);
+}
+
 bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (changed_ && watched == window_->windowHandle() && event->type() == QEvent::Expose &&
-      window_->windowHandle()->isExposed() && !settle_timer_.isActive()) {
-    settle_timer_.start();
+  if (watched != window_->windowHandle() || event->type() != QEvent::Expose ||
+      !window_->windowHandle()->isExposed()) {
+    return QObject::eventFilter(watched, event);
+  }
+  if (changed_ && !settle_timer_.isActive()) settle_timer_.start();
+  // Exposed, the window stands in the frame the window manager put around it.
+  if (minimise_button_to_check_ && x11_) {
+    minimise_button_to_check_ = false;
+    if (x11_->FramedByFramesClient(X11Window(window_))) x11_->AllowMinimising(X11Window(window_));
+    if (!changed_) window_->windowHandle()->removeEventFilter(this);
   }
   return QObject::eventFilter(watched, event);
 }
 
+void NativeWindow::Activate() {
+  window_->winId();
+  // Where Qt sends no request (no window manager that takes one), it sets the input focus itself.
+  activation_on_its_way_ = X11Session() != nullptr;
+  UpdateEventFilter();
+  window_->activateWindow();
+}
+
 bool NativeWindow::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (activation_on_its_way_ && x11_ && type == "xcb_generic_event_t" &&
+      x11_->AsksToActivate(message, X11Window(window_))) {
+    // Left to the window manager, which answers with the input focus, or not at all.
+    activation_on_its_way_ = false;
+    UpdateEventFilter();
+    return true;
+  }
   if ((known_ || changed_) && x11_ && type == "xcb_generic_event_t" &&
       x11_->TellsFrameExtents(message, X11Window(window_))) {
     // Read once Qt has handled the event, outside its event processing.
@@ -320,7 +410,9 @@ void NativeWindow::Answer(QMargins frame) {
 
 void NativeWindow::EndFollowing() {
   settle_timer_.stop();
-  if (window_->windowHandle() != nullptr) window_->windowHandle()->removeEventFilter(this);
+  if (window_->windowHandle() != nullptr && !minimise_button_to_check_) {
+    window_->windowHandle()->removeEventFilter(this);
+  }
   changed_ = nullptr;
   UpdateEventFilter();
   window_->setWindowOpacity(1.0);
@@ -328,9 +420,10 @@ void NativeWindow::EndFollowing() {
   if (x11_) x11_->Flush();
 }
 
-// The X events are looked at only while an answer is awaited or a frame followed.
+// The X events are looked at only while an answer is awaited, a frame followed, or an activation
+// request on its way.
 void NativeWindow::UpdateEventFilter() {
-  if (known_ || changed_) {
+  if (known_ || changed_ || activation_on_its_way_) {
     QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
   } else {
     QAbstractEventDispatcher::instance()->removeNativeEventFilter(this);
@@ -357,6 +450,10 @@ void NativeWindow::WhenFrameKnown(std::chrono::milliseconds, std::function<void(
 }
 
 void NativeWindow::FollowFrame(std::chrono::milliseconds, std::function<void(QMargins)>) {}
+
+void NativeWindow::LetTheFramesMinimiseButtonWork() {}
+
+void NativeWindow::Activate() { window_->activateWindow(); }
 
 bool NativeWindow::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);

@@ -5,9 +5,10 @@
 // What a window needs from the window system that Qt's public API does not do on X11: keeping the
 // window off the taskbar, showing neither caption nor icon for a window without a title bar,
 // asking for no decorations around a splash window, and asking the window manager for the frame
-// it will put around a window before the window is first shown. Elsewhere each does the best the
-// platform offers. What Qt does itself is left to Qt: the frame, once told, is Qt's own
-// QWindow::frameMargins().
+// it will put around a window before the window is first shown, letting a title bar's minimise
+// button work that a window manager shows whatever the window asks, and leaving the keyboard where
+// the window manager gives it. Elsewhere each does the best the platform offers. What Qt does
+// itself is left to Qt: the frame, once told, is Qt's own QWindow::frameMargins().
 //
 // Each top-level window makes one NativeWindow, its child. On X11 it fetches the window-manager
 // atoms it needs together, once, at its first use, and talks to the window manager as the
@@ -77,6 +78,22 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
   // window is destroyed.
   void FollowFrame(std::chrono::milliseconds settle, std::function<void(QMargins)> changed);
 
+  // Lets the window manager minimise the window where its frame shows a minimise button whatever
+  // the window asks for: Mutter 44 and later draw X11 frames in a client of their own, which reads
+  // only the close button from the window's hints, while Mutter itself still refuses to minimise a
+  // window whose hints leave minimising out, so the button would do nothing. Elsewhere the window
+  // keeps the buttons it asks for. Call it before the window first shows; it looks at the frame
+  // once the window is first exposed, inside it.
+  void LetTheFramesMinimiseButtonWork();
+
+  // Asks the window manager to bring the window to the front with the keyboard, as
+  // QWidget::activateWindow() does. Qt's request goes to every client that watches the root window,
+  // Qt itself among them, and Qt takes its own request for the window manager's answer: keys would
+  // go to the window even where the window manager keeps it behind another window of the program
+  // and leaves the keyboard there (Sway marks it urgent instead). On X11 the window takes the
+  // keyboard here only once the window manager gives it the input focus.
+  void Activate();
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  protected:
@@ -101,6 +118,10 @@ class NativeWindow : public QObject, public QAbstractNativeEventFilter {
   QMargins frame_;
   std::function<void(QMargins)> changed_;
   QTimer settle_timer_;
+  // An activation request of the window's own is on its way back to it.
+  bool activation_on_its_way_ = false;
+  // The frame's minimise button is to be looked at once the window is exposed.
+  bool minimise_button_to_check_ = false;
 };
 
 }  // namespace quivolex
