@@ -151,12 +151,12 @@ class DesktopSessionTest : public ProgramFixture {
   QString CloseKeys() const { return Compositor() == "sway" ? "super+shift+q" : "alt+F4"; }
   // What other programs find on the clipboard.
   QString Clipboard();
-  // Whether the window has the keyboard: the program says so, and so does the compositor where it
-  // tells.
+  // Whether the window has the keyboard: as the compositor tells, or where it tells nothing, as
+  // the program does on the accessibility bus. (Through XWayland under KWin, the bus calls the main
+  // window inactive while a window of its own stands above it, though keys reach it.)
   bool HasKeyboard(const AccessibleNode& window, const QString& title) {
-    if (!atspi_.Active(window)) return false;
     const QList<ShownWindow> view = CompositorView();
-    if (view.isEmpty()) return true;
+    if (view.isEmpty()) return atspi_.Active(window);
     for (const ShownWindow& shown : view) {
       if (shown.title == title) return shown.focused;
     }
@@ -173,6 +173,18 @@ class DesktopSessionTest : public ProgramFixture {
   }
 
   QRect readout_;
+  // How much of the display's colour the screen showed when the main window was first clicked.
+  int readout_shown_ = 0;
+  int ReadoutShown() {
+    const QImage screen = Screen();
+    int shown = 0;
+    for (int y = readout_.top(); y <= readout_.bottom(); ++y) {
+      for (int x = readout_.left(); x <= readout_.right(); ++x) {
+        if (screen.pixel(x, y) == kReadoutColour.rgb()) ++shown;
+      }
+    }
+    return shown;
+  }
 };
 
 QString DesktopSessionTest::Promise(const QString& check) const {
@@ -343,11 +355,12 @@ std::optional<AccessibleNode> DesktopSessionTest::ClickedMainWindow() {
     return std::nullopt;
   }
   readout_ = ReadoutOnScreen();
+  readout_shown_ = ReadoutShown();
   if (readout_.isEmpty() || !ClickAsAHand(readout_.center())) {
     qWarning("the screen shows no display to click");
     return std::nullopt;
   }
-  if (!WaitUntil([&] { return atspi_.Active(*main); })) {
+  if (!WaitUntil([&] { return HasKeyboard(*main, kMainTitle); })) {
     qWarning("a click on the display at %s did not give the main window the keyboard",
              qPrintable(Describe(readout_)));
     return std::nullopt;
@@ -359,12 +372,17 @@ bool DesktopSessionTest::MoveAside(const AccessibleNode& about) {
   const auto picture = atspi_.FindBelow(
       about, [&](const AccessibleNode& node) { return atspi_.Name(node) == kPictureName; });
   if (!picture) return false;
-  const auto centre = OnScreen(about, *picture, QImage(QStringLiteral(QUIVOLEX_ABOUT_BITMAP)));
+  // Once the compositor shows it whole: some fade or zoom a new window in.
+  const QImage shown(QStringLiteral(QUIVOLEX_ABOUT_BITMAP));
+  if (!WaitUntil([&] { return FindPicture(Screen(), shown).has_value(); })) return false;
+  const auto centre = OnScreen(about, *picture, shown);
   if (!centre) return false;
   QPoint bar(centre->x(), centre->y() - atspi_.Extents(about).height() / 2 - 8);
-  // Moved far enough once the display, which it covered, shows whole again.
+  // Moved far enough once the display, which it covered, shows whole again, as it did before, but
+  // for the pointer, which the compositor draws.
+  const auto Whole = [&] { return ReadoutShown() * 20 >= readout_shown_ * 19; };
   for (int drag = 0; drag < 6; ++drag) {
-    if (ColourBox(Screen(), kReadoutColour) == readout_) return true;
+    if (Whole()) return true;
     if (!Xdotool({"mousemove", QString::number(bar.x()), QString::number(bar.y())})) return false;
     QTest::qWait(200);
     if (!Xdotool({"mousedown", "1"})) return false;
@@ -377,13 +395,13 @@ bool DesktopSessionTest::MoveAside(const AccessibleNode& about) {
     bar += QPoint(0, 80);
     QTest::qWait(200);
   }
-  return ColourBox(Screen(), kReadoutColour) == readout_;
+  return Whole();
 }
 
 std::optional<AccessibleNode> DesktopSessionTest::OpenAbout() {
   if (!TypeKeys("ctrl+a")) return std::nullopt;
   const auto about = WaitForShowingWindow(kAboutTitle);
-  if (!about || !WaitUntil([&] { return atspi_.Active(*about); })) return std::nullopt;
+  if (!about || !WaitUntil([&] { return HasKeyboard(*about, kAboutTitle); })) return std::nullopt;
   return about;
 }
 
@@ -425,39 +443,44 @@ void DesktopSessionTest::splashStandsBareThenGivesWayToMainWindow() {
 
   const QImage picture =
       QImage(QStringLiteral(QUIVOLEX_SPLASH_BITMAP)).convertToFormat(QImage::Format_RGB32);
-  QImage screen;
-  std::optional<QPoint> at;
-  // Found pixel for pixel once the compositor has faded it in, if it does.
-  QVERIFY2(WaitUntil([&] {
-             screen = Screen();
-             at = FindPicture(screen, picture);
-             return at.has_value() || ShowingWindowTitles() != QStringList{QString()};
-           }) &&
-               at,
-           "the screen did not show the splash's picture");
   // Around the splash's own frame, which holds the picture in its middle, the screen shows the
-  // compositor's background, which changes smoothly if at all: no title bar, no frame's edge.
-  const QRect window(*at - QPoint((kSplashWindow.width() - picture.width()) / 2,
-                                  (kSplashWindow.height() - picture.height()) / 2),
-                     kSplashWindow.size());
-  const QRect around = window.adjusted(-12, -40, 12, 12) & screen.rect();
-  QString edge;
+  // compositor's background, which changes smoothly if at all: no title bar, no frame's edge. The
+  // picture is found pixel for pixel once the compositor has faded it in, if it does, and the
+  // pointer, which the compositor draws, may take a moment to leave.
   const auto step = [](QRgb a, QRgb b) {
     return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
                 qAbs(qBlue(a) - qBlue(b)));
   };
-  for (int y = around.top(); y < around.bottom() && edge.isEmpty(); ++y) {
-    for (int x = around.left(); x < around.right() && edge.isEmpty(); ++x) {
-      if (window.adjusted(-1, -1, 1, 1).contains(x, y) ||
-          window.adjusted(-1, -1, 1, 1).contains(x + 1, y + 1)) {
-        continue;
-      }
-      const QRgb here = screen.pixel(x, y);
-      if (step(here, screen.pixel(x + 1, y)) > 8 || step(here, screen.pixel(x, y + 1)) > 8) {
-        edge = QString("%1,%2").arg(x).arg(y);
+  const auto edge_beside = [&](const QImage& screen, const QRect& window) -> QString {
+    const QRect around = window.adjusted(-12, -40, 12, 12) & screen.rect();
+    const QRect inside = window.adjusted(-1, -1, 1, 1);
+    for (int y = around.top(); y < around.bottom(); ++y) {
+      for (int x = around.left(); x < around.right(); ++x) {
+        if (inside.contains(x, y) || inside.contains(x + 1, y + 1)) continue;
+        const QRgb here = screen.pixel(x, y);
+        if (step(here, screen.pixel(x + 1, y)) > 8 || step(here, screen.pixel(x, y + 1)) > 8) {
+          return QString("%1,%2").arg(x).arg(y);
+        }
       }
     }
-  }
+    return {};
+  };
+  std::optional<QPoint> at;
+  QRect window;
+  QString edge;
+  QImage screen;
+  WaitUntil([&] {
+    screen = Screen();
+    const auto found = FindPicture(screen, picture);
+    if (!found) return ShowingWindowTitles() != QStringList{QString()};
+    at = found;
+    window = QRect(*at - QPoint((kSplashWindow.width() - picture.width()) / 2,
+                                (kSplashWindow.height() - picture.height()) / 2),
+                   kSplashWindow.size());
+    edge = edge_beside(screen, window);
+    return edge.isEmpty();
+  });
+  QVERIFY2(at, "the screen did not show the splash's picture");
   QVERIFY2(edge.isEmpty(), qPrintable("the screen shows an edge at " + edge +
                                       " beside the splash " + Describe(window)));
 
@@ -616,7 +639,7 @@ void DesktopSessionTest::aboutOpensCentredBesideAWorkingMainWindow() {
   // The main window takes the keyboard back with a click, and a key then reaches it.
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
   QVERIFY(ClickAsAHand(readout_.center()));
-  QVERIFY2(WaitUntil([&] { return atspi_.Active(*main); }),
+  QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
            "a click on the main window did not give it the keyboard");
   QVERIFY(Press(*main, "push button", "One"));
   QVERIFY(DisplayShows(*main, "1."));
@@ -637,7 +660,7 @@ void DesktopSessionTest::aboutAgainComesToTheFrontWithTheKeyboard() {
   QVERIFY2(about, "Ctrl+A opened no About window with the keyboard");
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
   QVERIFY(ClickAsAHand(readout_.center()));
-  QVERIFY2(WaitUntil([&] { return atspi_.Active(*main); }),
+  QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
            "a click on the main window did not give it the keyboard");
 
   QVERIFY(TypeKeys("ctrl+a"));
@@ -693,7 +716,7 @@ void DesktopSessionTest::aboutClosesAndGivesTheKeyboardBack() {
   }
   QVERIFY2(WaitUntilGone(kAboutTitle), "the About window stayed open");
   QVERIFY(ProgramRunning());
-  QVERIFY2(WaitUntil([&] { return atspi_.Active(*main); }),
+  QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
            "the main window did not get the keyboard back");
   // A key reaches it: Ctrl+A opens About anew.
   QVERIFY(TypeKeys("ctrl+a"));
@@ -710,7 +733,8 @@ void DesktopSessionTest::boxKeepsTheKeyboardOverTheMainWindow() {
     QVERIFY(Press(*main, "push button", key));
   const auto box = WaitForShowingWindow(kBoxTitle);
   QVERIFY2(box, "1 / 0 = opened no message box");
-  QVERIFY2(WaitUntil([&] { return atspi_.Active(*box); }), "the box did not take the keyboard");
+  QVERIFY2(WaitUntil([&] { return HasKeyboard(*box, kBoxTitle); }),
+           "the box did not take the keyboard");
   const QString shown = DisplayText(*main).value_or("(no display)");
 
   // A click on the main window's 7 does not reach it, and leaves the keyboard with the box.
@@ -786,7 +810,7 @@ void DesktopSessionTest::exitWithAboutOpenEndsWhenAboutCloses() {
   QVERIFY2(about, "Ctrl+A opened no About window with the keyboard");
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
   QVERIFY(ClickAsAHand(readout_.center()));
-  QVERIFY2(WaitUntil([&] { return atspi_.Active(*main); }),
+  QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
            "a click on the main window did not give it the keyboard");
   QVERIFY(TypeKeys("ctrl+x"));
   QVERIFY2(WaitUntilGone(kMainTitle), "Ctrl+X left the main window open");
