@@ -168,10 +168,17 @@ class DesktopSessionTest : public ProgramFixture {
     QTest::qWait(500);
     return ProgramRunning();
   }
-  bool WaitUntilGone(const QString& title) {
-    return WaitUntil([&] { return !ShowingWindowTitles().contains(title) || !ProgramRunning(); });
+  bool WaitUntilGone(const QString& title, int timeout_ms = kTimeoutMs) {
+    return WaitUntil([&] { return !ShowingWindowTitles().contains(title) || !ProgramRunning(); },
+                     timeout_ms);
+  }
+  // How long to wait for what the desktop is known not to do: long enough to see it done late.
+  static int Patience(const std::optional<QString>& known) {
+    return known ? kTimeoutMs / 4 : kTimeoutMs;
   }
 
+  // How many times KWin has been asked for its view, which names each answer in its log.
+  int kwin_views_ = 0;
   QRect readout_;
   // How much of the display's colour the screen showed when the main window was first clicked.
   int readout_shown_ = 0;
@@ -270,9 +277,8 @@ std::optional<ShownWindow> DesktopSessionTest::ShownByCompositor(const QString& 
 // (COMPOSITOR_LOG) as one line of JSON after a mark of its own. KWin 6 renamed the list and the
 // active window of its workspace.
 QList<ShownWindow> DesktopSessionTest::KWinView() {
-  static int runs = 0;
   const QString mark =
-      QString("quivolex-view-%1-%2:").arg(QCoreApplication::applicationPid()).arg(++runs);
+      QString("quivolex-view-%1-%2:").arg(QCoreApplication::applicationPid()).arg(++kwin_views_);
   QTemporaryFile script(QDir::tempPath() + "/quivolex-view-XXXXXX.js");
   if (!script.open()) return {};
   script.write(QString(R"(
@@ -666,8 +672,7 @@ void DesktopSessionTest::aboutAgainComesToTheFrontWithTheKeyboard() {
   QVERIFY(TypeKeys("ctrl+a"));
   const auto known = Known("front");
   if (known) QEXPECT_FAIL("", qPrintable(*known), Continue);
-  const bool front = WaitUntil([&] { return HasKeyboard(*about, kAboutTitle); },
-                               known ? kTimeoutMs / 8 : kTimeoutMs);
+  const bool front = WaitUntil([&] { return HasKeyboard(*about, kAboutTitle); }, Patience(known));
   QVERIFY2(front, "About again left the keyboard with the main window");
   QCOMPARE(ShowingWindowTitles().count(kAboutTitle), 1);
   if (front) {
@@ -682,9 +687,11 @@ void DesktopSessionTest::aboutAgainComesToTheFrontWithTheKeyboard() {
   QVERIFY(DisplayShows(*main, "1."));
   QVERIFY(TypeKeys("Escape"));
   QVERIFY(TypeKeys("Return"));
-  if (const auto known = Known("hidden")) QEXPECT_FAIL("", qPrintable(*known), Abort);
+  const auto hidden = Known("hidden");
+  if (hidden) QEXPECT_FAIL("", qPrintable(*hidden), Abort);
   QVERIFY2(
-      DisplayShows(*main, "10.") && ShowingWindowTitles().contains(kAboutTitle),
+      WaitUntil([&] { return DisplayText(*main) == QString("10."); }, Patience(hidden)) &&
+          ShowingWindowTitles().contains(kAboutTitle),
       qPrintable("after Esc and Enter the display shows " + DisplayText(*main).value_or("nothing") +
                  " and the windows showing are " + ShowingWindowTitles().join(", ")));
 }
@@ -737,17 +744,27 @@ void DesktopSessionTest::boxKeepsTheKeyboardOverTheMainWindow() {
            "the box did not take the keyboard");
   const QString shown = DisplayText(*main).value_or("(no display)");
 
-  // A click on the main window's 7 does not reach it, and leaves the keyboard with the box.
-  const auto seven = Button(*main, "Seven");
+  // A click on a digit of the main window, one the box does not cover where the screen's place
+  // of the box is known, does not reach it, and leaves the keyboard with the box.
+  QRect box_place = OnXWayland() ? atspi_.Extents(*box) : QRect();
+  if (const auto shown_box = ShownByCompositor(kBoxTitle)) box_place = shown_box->frame;
   const auto readout = DisplayOnBus(*main);
-  QVERIFY(seven && readout);
-  QVERIFY(ClickAsAHand(atspi_.Extents(*seven).center() + readout_.topLeft() -
-                       atspi_.Extents(*readout).topLeft()));
+  QVERIFY(readout);
+  const QPoint to_screen = readout_.topLeft() - atspi_.Extents(*readout).topLeft();
+  QPoint digit;
+  for (const char* name : {"Seven", "One", "Nine", "Three", "Four", "Six"}) {
+    const auto key = Button(*main, name);
+    QVERIFY(key);
+    digit = atspi_.Extents(*key).center() + to_screen;
+    if (!box_place.adjusted(-4, -4, 4, 4).contains(digit)) break;
+  }
+  QVERIFY(ClickAsAHand(digit));
   QVERIFY(Settle());
   QCOMPARE(DisplayText(*main).value_or("(no display)"), shown);
   QVERIFY(TypeKeys("Return"));
-  if (const auto known = Known()) QEXPECT_FAIL("", qPrintable(*known), Abort);
-  QVERIFY2(WaitUntilGone(kBoxTitle),
+  const auto known = Known();
+  if (known) QEXPECT_FAIL("", qPrintable(*known), Abort);
+  QVERIFY2(WaitUntilGone(kBoxTitle, Patience(known)),
            qPrintable("after a click on the main window Enter left the box open; the box is " +
                       QString(atspi_.Active(*box) ? "active" : "not active")));
   QVERIFY(ProgramRunning());
