@@ -132,16 +132,17 @@ server_pid=$!
 read -r -t "$start_seconds" host <"$workdir/displayfd" || fail "the X server did not start"
 export COMPOSITOR_HOST_DISPLAY=":$host" COMPOSITOR_NAME=$name COMPOSITOR_LOG="$workdir/$name.log"
 
-# The session bus of the compositor and the command.
-dbus-daemon --session --nofork --address="unix:path=$workdir/bus" \
-  </dev/null >"$workdir/dbus.log" 2>&1 &
-bus_pid=$!
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/bus"
-
 # Wayland sockets live in XDG_RUNTIME_DIR, which must be private to its user. The command's is its
 # caller's; the compositor's is the same one when it runs as the caller.
 runtime="$workdir/runtime"
 mkdir -m 0700 "$runtime"
+
+# The session bus of the compositor and the command. What it starts on demand, such as the
+# accessibility bus, keeps its sockets in this run's runtime directory, apart from other runs'.
+XDG_RUNTIME_DIR=$runtime dbus-daemon --session --nofork --address="unix:path=$workdir/bus" \
+  </dev/null >"$workdir/dbus.log" 2>&1 &
+bus_pid=$!
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$workdir/bus"
 compositor_runtime=$runtime
 as_user=()
 if [ "$name" = sway ] && [ "$(id -u)" -eq 0 ]; then

@@ -104,6 +104,15 @@ QRect AtspiProbe::Extents(const AccessibleNode& node) {
 
 bool AtspiProbe::Showing(const AccessibleNode& node) {
   constexpr int kStateShowing = 25;  // ATSPI_STATE_SHOWING
+  return HasState(node, kStateShowing);
+}
+
+bool AtspiProbe::Active(const AccessibleNode& node) {
+  constexpr int kStateActive = 1;  // ATSPI_STATE_ACTIVE
+  return HasState(node, kStateActive);
+}
+
+bool AtspiProbe::HasState(const AccessibleNode& node, int state) {
   const QDBusMessage reply =
       bus_.call(QDBusMessage::createMethodCall(node.service, node.path, kAccessible, "GetState"),
                 QDBus::Block, kCallTimeoutMs);
@@ -118,7 +127,7 @@ bool AtspiProbe::Showing(const AccessibleNode& node) {
     bits.append(word);
   }
   words.endArray();
-  return bits.size() == 2 && (bits[kStateShowing / 32] & (1u << (kStateShowing % 32))) != 0;
+  return bits.size() == 2 && (bits[state / 32] & (1u << (state % 32))) != 0;
 }
 
 bool AtspiProbe::DoAction(const AccessibleNode& node, const QString& name) {

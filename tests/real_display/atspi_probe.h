@@ -36,6 +36,8 @@ class AtspiProbe {
   QRect Extents(const AccessibleNode& node);
   // Whether the object is showing: it and every ancestor visible, as the program sees it.
   bool Showing(const AccessibleNode& node);
+  // Whether the window is the active one, which has the keyboard, as the program sees it.
+  bool Active(const AccessibleNode& node);
   // Performs the object's action of this name ("Press" on a button or a menu item), as an
   // assistive tool does in place of a click; false when there is no such action.
   bool DoAction(const AccessibleNode& node, const QString& name);
@@ -47,6 +49,7 @@ class AtspiProbe {
                                           const std::function<bool(const AccessibleNode&)>& match);
 
  private:
+  bool HasState(const AccessibleNode& node, int state);
   QVariant Property(const AccessibleNode& node, const QString& interface, const QString& name);
   std::optional<AccessibleNode> FindFrom(const AccessibleNode& node,
                                          const std::function<bool(const AccessibleNode&)>& match,

@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
@@ -38,6 +39,37 @@ QRect ColourBox(const QImage& screen, const QColor& colour) {
     }
   }
   return box;
+}
+
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture) {
+  const QRgb first = picture.pixel(0, 0);
+  for (int y = 0; y + picture.height() <= screen.height(); ++y) {
+    for (int x = 0; x + picture.width() <= screen.width(); ++x) {
+      if (screen.pixel(x, y) != first) continue;
+      bool same = true;
+      for (int row = 0; same && row < picture.height(); ++row) {
+        for (int column = 0; same && column < picture.width(); ++column) {
+          same = screen.pixel(x + column, y + row) == picture.pixel(column, row);
+        }
+      }
+      if (same) return QPoint(x, y);
+    }
+  }
+  return std::nullopt;
+}
+
+// User and system time are the 14th and 15th fields of /proc/PID/stat, counted after the
+// parenthesised command name, which may hold spaces.
+std::optional<qint64> ProcessorTicks(qint64 id) {
+  QFile stat(QString("/proc/%1/stat").arg(id));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  // The fields after the name begin with the third.
+  constexpr int kUserTime = 14 - 3;
+  constexpr int kSystemTime = 15 - 3;
+  if (fields.size() <= kSystemTime) return std::nullopt;
+  return fields[kUserTime].toLongLong() + fields[kSystemTime].toLongLong();
 }
 
 void AddKeyRows() {
@@ -108,8 +140,8 @@ bool ProgramFixture::CloseProgram() {
     const QList<WindowId> windows =
         x_.IsConnected() ? x_.ViewableWindowsOf(program_.processId()) : QList<WindowId>();
     for (const WindowId window : windows) x_.RequestClose(window);
-    // On Wayland itself nothing but the compositor can close a window: the About window's OK and
-    // the main window's Exit, through the accessibility bus.
+    // On Wayland itself nothing but the compositor can close a window: the message box's and the
+    // About window's OK and the main window's Exit, through the accessibility bus.
     if (windows.isEmpty()) {
       const auto application = ProgramOnBus();
       const QList<AccessibleNode> windows_on_bus =
@@ -117,6 +149,7 @@ bool ProgramFixture::CloseProgram() {
       for (const AccessibleNode& window : windows_on_bus) {
         if (!atspi_.Showing(window)) continue;
         const QString title = atspi_.Name(window);
+        if (title == kBoxTitle) Press(window, "push button", "OK");
         if (title == kAboutTitle) Press(window, "push button", "Ok");
         if (title == kMainTitle) Press(window, "menu item", "Exit");
       }
@@ -182,8 +215,8 @@ QRect ProgramFixture::Settled(const std::function<QRect()>& rect) {
   return settled;
 }
 
-bool ProgramFixture::Centred(const QRect& outer, QString* where) {
-  const QSize screen = x_.ScreenSize();
+bool ProgramFixture::Centred(const QRect& outer, QString* where, QSize screen) {
+  if (screen.isEmpty()) screen = x_.ScreenSize();
   const int left = outer.left(), right = screen.width() - (outer.x() + outer.width());
   const int top = outer.top(), bottom = screen.height() - (outer.y() + outer.height());
   *where = QString("outer %1 on %2x%3: margins left %4 right %5 top %6 bottom %7")
@@ -224,7 +257,17 @@ WindowId ProgramFixture::OpenSettledAbout(WindowId main) {
 }
 
 bool ProgramFixture::Xdotool(const QStringList& arguments) {
-  return QProcess::execute("xdotool", arguments) == 0;
+  QProcess xdotool;
+  const QString host = qEnvironmentVariable("COMPOSITOR_HOST_DISPLAY");
+  if (!host.isEmpty()) {
+    QProcessEnvironment on_host = QProcessEnvironment::systemEnvironment();
+    on_host.insert("DISPLAY", host);
+    xdotool.setProcessEnvironment(on_host);
+  }
+  xdotool.setProcessChannelMode(QProcess::ForwardedChannels);
+  xdotool.start("xdotool", arguments);
+  return xdotool.waitForFinished(kTimeoutMs) && xdotool.exitStatus() == QProcess::NormalExit &&
+         xdotool.exitCode() == 0;
 }
 
 bool ProgramFixture::Activate(WindowId window) {

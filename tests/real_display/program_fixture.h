@@ -27,6 +27,7 @@ inline constexpr int kTimeoutMs = 20000;
 inline constexpr char kProgramName[] = "quivolex-calculator";
 inline constexpr char kMainTitle[] = "QUIVOLEX Calculator";
 inline constexpr char kAboutTitle[] = "QUIVOLEX Calculator v1.3";
+inline constexpr char kBoxTitle[] = "Calculator";
 inline constexpr char kSkipTaskbar[] = "_NET_WM_STATE_SKIP_TASKBAR";
 
 // Places in pixels, at 15 twips a pixel: the splash window (its client area of 280 x 144 at
@@ -43,6 +44,11 @@ bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeout
 QString Describe(const QRect& rect);
 // The smallest rectangle holding every pixel of this colour on the screen; empty when none is.
 QRect ColourBox(const QImage& screen, const QColor& colour);
+// Where `picture` appears in `screen`, pixel for pixel: its top-left corner; nothing when it does
+// not.
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture);
+// The processor time the process `id` has used, in clock ticks; nothing when it cannot be read.
+std::optional<qint64> ProcessorTicks(qint64 id);
 // The rows of key clicks and what the display shows after each, for every session.
 void AddKeyRows();
 
@@ -84,9 +90,9 @@ class ProgramFixture : public QObject {
   // two looks a moment apart.
   QRect SettledClientRect(WindowId window);
   QRect SettledOuterRect(WindowId window);
-  // The centring check: whether `outer` stands in the middle of the screen, to a pixel each way;
-  // `where` describes its margins.
-  bool Centred(const QRect& outer, QString* where);
+  // The centring check: whether `outer` stands in the middle of the screen (the X server's, or
+  // one of this size), to a pixel each way; `where` describes its margins.
+  bool Centred(const QRect& outer, QString* where, QSize screen = {});
   // The placement check of the main window: waits until its client area stands at `client` (in
   // device pixels), with the menu bar above it, so that only its top is higher; `where` describes
   // where it stands.
@@ -96,7 +102,9 @@ class ProgramFixture : public QObject {
   WindowId OpenAbout(WindowId main);
   WindowId OpenSettledAbout(WindowId main);
 
-  // Input through the X server.
+  // Input through the X server: the session's own, or under a compositor that runs as a window on
+  // a private X server (tools/with-compositor.sh), that server, where input reaches the compositor
+  // as a user's does.
   bool Xdotool(const QStringList& arguments);
   bool Activate(WindowId window);
   bool PressKeys(WindowId window, const QString& keys);

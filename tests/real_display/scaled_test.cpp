@@ -22,7 +22,6 @@ QRect Scaled(const QRect& rect, double factor) {
                qRound(rect.height() * factor));
 }
 
-
 double ScaleFactor() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
 }  // namespace
@@ -41,7 +40,7 @@ class ScaledTest : public ProgramFixture {
 };
 
 QStringList ScaledTest::ControlsOutside(const AccessibleNode& window, const QRect& client,
-                                             int& checked) {
+                                        int& checked) {
   // Qt 6.4 gives the bus logical pixels, the X server has device pixels: the window's own extents
   // are its client area, which tells the one from the other. A control covers every device pixel
   // its logical rectangle touches.

@@ -28,20 +28,7 @@ namespace {
 
 // Whether `picture` appears in `screen`, pixel for pixel.
 bool Shows(const QImage& screen, const QImage& picture) {
-  const QRgb first = picture.pixel(0, 0);
-  for (int y = 0; y + picture.height() <= screen.height(); ++y) {
-    for (int x = 0; x + picture.width() <= screen.width(); ++x) {
-      if (screen.pixel(x, y) != first) continue;
-      bool same = true;
-      for (int row = 0; same && row < picture.height(); ++row) {
-        for (int column = 0; same && column < picture.width(); ++column) {
-          same = screen.pixel(x + column, y + row) == picture.pixel(column, row);
-        }
-      }
-      if (same) return true;
-    }
-  }
-  return false;
+  return FindPicture(screen, picture).has_value();
 }
 
 // A toplevel in a Wayland client log (WAYLAND_DEBUG=client): its objects' numbers, as the log
@@ -86,21 +73,6 @@ std::optional<LoggedToplevel> NewestToplevelInLog(const QString& log) {
   const QList<LoggedToplevel> toplevels = ToplevelsInLog(log);
   if (toplevels.isEmpty()) return std::nullopt;
   return toplevels.last();
-}
-
-// The processor time the process `id` has used, in clock ticks (user and system time, the 14th
-// and 15th fields of /proc/PID/stat, counted after the parenthesised command name, which may hold
-// spaces); nothing when it cannot be read.
-std::optional<qint64> ProcessorTicks(qint64 id) {
-  QFile stat(QString("/proc/%1/stat").arg(id));
-  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray line = stat.readAll();
-  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-  // The fields after the name begin with the third.
-  constexpr int kUserTime = 14 - 3;
-  constexpr int kSystemTime = 15 - 3;
-  if (fields.size() <= kSystemTime) return std::nullopt;
-  return fields[kUserTime].toLongLong() + fields[kSystemTime].toLongLong();
 }
 
 }  // namespace
