@@ -134,10 +134,6 @@ class DesktopSessionTest : public ProgramFixture {
   // on the screen is found by a picture it shows there (`landmark`, a control showing it).
   std::optional<QPoint> OnScreen(const AccessibleNode& control, const AccessibleNode& landmark,
                                  const QImage& picture);
-  // A click as a hand makes it: the pointer comes to the point, rests, moves on by a pixel and
-  // the button goes down while it moves (Sway's XWayland takes a press on a resting pointer
-  // inside a menu for a leave).
-  bool ClickAsAHand(const QPoint& point, const QString& button = "1");
   bool TypeKeys(const QString& keys) { return Xdotool({"key", "--clearmodifiers", keys}); }
   // The main window, once it shows, clicked on its display so that it has the keyboard; says
   // why not.
@@ -348,12 +344,6 @@ std::optional<QPoint> DesktopSessionTest::OnScreen(const AccessibleNode& control
   return centre + *shown - atspi_.Extents(landmark).topLeft();
 }
 
-bool DesktopSessionTest::ClickAsAHand(const QPoint& point, const QString& button) {
-  if (!Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())})) return false;
-  QTest::qWait(200);
-  return Xdotool({"mousemove_relative", "1", "0", "click", button});
-}
-
 std::optional<AccessibleNode> DesktopSessionTest::ClickedMainWindow() {
   const auto main = WaitForShowingWindow(kMainTitle);
   if (!main) {
@@ -362,7 +352,7 @@ std::optional<AccessibleNode> DesktopSessionTest::ClickedMainWindow() {
   }
   readout_ = ReadoutOnScreen();
   readout_shown_ = ReadoutShown();
-  if (readout_.isEmpty() || !ClickAsAHand(readout_.center())) {
+  if (readout_.isEmpty() || !ClickAt(readout_.center())) {
     qWarning("the screen shows no display to click");
     return std::nullopt;
   }
@@ -644,7 +634,7 @@ void DesktopSessionTest::aboutOpensCentredBesideAWorkingMainWindow() {
 
   // The main window takes the keyboard back with a click, and a key then reaches it.
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
-  QVERIFY(ClickAsAHand(readout_.center()));
+  QVERIFY(ClickAt(readout_.center()));
   QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
            "a click on the main window did not give it the keyboard");
   QVERIFY(Press(*main, "push button", "One"));
@@ -665,7 +655,7 @@ void DesktopSessionTest::aboutAgainComesToTheFrontWithTheKeyboard() {
   const auto about = OpenAbout();
   QVERIFY2(about, "Ctrl+A opened no About window with the keyboard");
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
-  QVERIFY(ClickAsAHand(readout_.center()));
+  QVERIFY(ClickAt(readout_.center()));
   QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
            "a click on the main window did not give it the keyboard");
 
@@ -717,7 +707,7 @@ void DesktopSessionTest::aboutClosesAndGivesTheKeyboardBack() {
     QVERIFY(ok && picture);
     const auto point = OnScreen(*ok, *picture, QImage(QStringLiteral(QUIVOLEX_ABOUT_BITMAP)));
     QVERIFY2(point, "the screen does not show the About window's picture");
-    QVERIFY(ClickAsAHand(*point));
+    QVERIFY(ClickAt(*point));
   } else {
     QVERIFY(TypeKeys(way));
   }
@@ -758,7 +748,7 @@ void DesktopSessionTest::boxKeepsTheKeyboardOverTheMainWindow() {
     digit = atspi_.Extents(*key).center() + to_screen;
     if (!box_place.adjusted(-4, -4, 4, 4).contains(digit)) break;
   }
-  QVERIFY(ClickAsAHand(digit));
+  QVERIFY(ClickAt(digit));
   QVERIFY(Settle());
   QCOMPARE(DisplayText(*main).value_or("(no display)"), shown);
   QVERIFY(TypeKeys("Return"));
@@ -788,7 +778,7 @@ void DesktopSessionTest::copyGivesOtherProgramsTheDisplayedNumber() {
   } else {
     const QPoint at = readout_.center();
     const QImage before = Screen();
-    QVERIFY(ClickAsAHand(at, "3"));
+    QVERIFY(ClickAt(at, "3"));
     // The menu, which holds Copy alone, opens at the pointer; through XWayland it is a window of
     // its own, whose middle is the item.
     WindowId menu = 0;
@@ -801,7 +791,7 @@ void DesktopSessionTest::copyGivesOtherProgramsTheDisplayedNumber() {
              }),
              "a right click on the display opened no menu");
     if (way == "mouse") {
-      QVERIFY(ClickAsAHand(menu ? x_.ClientRect(menu).center() : at + QPoint(30, 10)));
+      QVERIFY(ClickAt(menu ? x_.ClientRect(menu).center() : at + QPoint(30, 10)));
     } else {
       QVERIFY(TypeKeys("c"));
     }
@@ -826,7 +816,7 @@ void DesktopSessionTest::exitWithAboutOpenEndsWhenAboutCloses() {
   const auto about = OpenAbout();
   QVERIFY2(about, "Ctrl+A opened no About window with the keyboard");
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
-  QVERIFY(ClickAsAHand(readout_.center()));
+  QVERIFY(ClickAt(readout_.center()));
   QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
            "a click on the main window did not give it the keyboard");
   QVERIFY(TypeKeys("ctrl+x"));
@@ -840,7 +830,7 @@ void DesktopSessionTest::exitWithAboutOpenEndsWhenAboutCloses() {
   QVERIFY(ok && picture);
   const auto point = OnScreen(*ok, *picture, QImage(QStringLiteral(QUIVOLEX_ABOUT_BITMAP)));
   QVERIFY2(point, "the screen does not show the About window's picture");
-  QVERIFY(ClickAsAHand(*point));
+  QVERIFY(ClickAt(*point));
   QVERIFY2(ProgramEnds(),
            qPrintable(QString("the program did not end well after a click on OK at %1,%2; it %3")
                           .arg(point->x())

@@ -14,6 +14,9 @@ namespace quivolex {
 namespace {
 
 constexpr int kPointerSettleMs = 200;
+// A hand holds a mouse button down for a tenth of a second or so; a compositor may grant a window
+// the keyboard only while the click that asks for it is still held (Mutter on Wayland).
+constexpr int kButtonHeldMs = 100;
 
 }  // namespace
 
@@ -285,7 +288,11 @@ bool ProgramFixture::PressKeys(WindowId window, const QString& keys) {
 bool ProgramFixture::ClickAt(const QPoint& point, const QString& button) {
   if (!Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())})) return false;
   QTest::qWait(kPointerSettleMs);
-  return Xdotool({"click", button});
+  // A hand never rests to the pixel: Sway's XWayland tells a window that a pointer resting since
+  // it entered has left at the press, and a menu then closes without choosing.
+  if (!Xdotool({"mousemove_relative", "1", "0", "mousedown", button})) return false;
+  QTest::qWait(kButtonHeldMs);
+  return Xdotool({"mouseup", button});
 }
 
 bool ProgramFixture::Click(const AccessibleNode& control, const QString& button) {

@@ -109,7 +109,8 @@ class ProgramFixture : public QObject {
   bool Activate(WindowId window);
   bool PressKeys(WindowId window, const QString& keys);
   // Clicking: a real click of this mouse button at a point of the screen, or in the middle of an
-  // accessible control.
+  // accessible control, as a hand makes it: the pointer comes to the point and rests, moves on by
+  // a pixel, and the button is held down a moment.
   bool ClickAt(const QPoint& point, const QString& button = "1");
   bool Click(const AccessibleNode& control, const QString& button = "1");
   // Clicks the keys with these spoken names, one after the other, each once it is on the bus;

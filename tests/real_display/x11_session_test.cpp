@@ -18,9 +18,6 @@
 
 namespace quivolex {
 
-// The title of the program's message boxes.
-constexpr char kBoxTitle[] = "Calculator";
-
 class X11SessionTest : public ProgramFixture {
   Q_OBJECT
 
