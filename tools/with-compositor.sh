@@ -16,9 +16,8 @@
 # The command finds WAYLAND_DISPLAY and XDG_RUNTIME_DIR set, DISPLAY set to XWayland's display
 # (and XAUTHORITY, where the compositor made one) with --xwayland and unset without, and
 # QT_QPA_PLATFORM as the caller left it. COMPOSITOR_HOST_DISPLAY names the Xvfb the compositor
-# runs on, COMPOSITOR_NAME the compositor, COMPOSITOR_LOG the file its output goes to, under
-# sway SWAYSOCK its IPC socket (swaymsg), and COMPOSITOR_SCREEN is "viewer" where Mutter's
-# development viewer shows the screen.
+# runs on, COMPOSITOR_NAME the compositor, COMPOSITOR_LOG the file its output goes to, and under
+# sway SWAYSOCK its IPC socket (swaymsg).
 # The compositor and the command share a D-Bus session bus of their own, where the compositor's
 # interfaces and the accessibility bus are found; --dbus is accepted for the other wrappers' sake
 # and changes nothing.
@@ -282,9 +281,6 @@ if [ "$mutter_devkit" = 1 ]; then
     kill -0 "$compositor_pid" 2>/dev/null || fail "$name ended while starting its viewer"
     sleep 0.1
   done
-  # The viewer draws Mutter's pointer in the middle of its screen while a window first shows there,
-  # wherever the pointer stands: a screenshot then shows it.
-  export COMPOSITOR_SCREEN=viewer
 fi
 unset DISPLAY XAUTHORITY
 if [ "$name" = sway ]; then

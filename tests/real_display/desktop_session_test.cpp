@@ -39,6 +39,9 @@ namespace quivolex {
 namespace {
 
 constexpr char kPictureName[] = "A blue pocket calculator showing zero";
+// Where a pointer drawn at a point covers the screen: an arrow of the usual 24-pixel size, its
+// tip a little inside its picture.
+constexpr QRect kPointerAround(-8, -8, 40, 48);
 
 // A window of the program as the compositor has it.
 struct ShownWindow {
@@ -434,19 +437,19 @@ void DesktopSessionTest::splashStandsBareThenGivesWayToMainWindow() {
   QElapsedTimer splash_shown;
   splash_shown.start();
   QCOMPARE(showing, QStringList{QString()});
-  // The compositor draws the pointer: out of the way, near the screen's far corner, and moved
-  // there as a hand moves it (Mutter's development viewer leaves its pointer where it was when the
-  // host's pointer jumps beyond the screen's edge).
-  const QSize screen_size = Screen().size();
-  QVERIFY(Xdotool({"mousemove", QString::number(screen_size.width() - 12),
-                   QString::number(screen_size.height() - 12), "mousemove_relative", "4", "4"}));
+  // The compositor draws the pointer: out of the way, in the screen's far corner.
+  QVERIFY(Xdotool({"mousemove", "100000", "100000"}));
 
   const QImage picture =
       QImage(QStringLiteral(QUIVOLEX_SPLASH_BITMAP)).convertToFormat(QImage::Format_RGB32);
   // Around the splash's own frame, which holds the picture in its middle, the screen shows the
   // compositor's background, which changes smoothly if at all: no title bar, no frame's edge. The
   // picture is found pixel for pixel once the compositor has faded it in, if it does, and the
-  // pointer, which the compositor draws, may take a moment to leave.
+  // pointer, which the compositor draws, may take a moment to leave. Mutter draws its own pointer,
+  // which may stay in the middle of the screen, where it starts, after the pointer has moved away
+  // (seen with Mutter 48 and 50): the pointer's size there is not looked at.
+  const QRect unlooked =
+      Compositor() == "mutter" ? kPointerAround.translated(Screen().rect().center()) : QRect();
   const auto step = [](QRgb a, QRgb b) {
     return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
                 qAbs(qBlue(a) - qBlue(b)));
@@ -457,6 +460,7 @@ void DesktopSessionTest::splashStandsBareThenGivesWayToMainWindow() {
     for (int y = around.top(); y < around.bottom(); ++y) {
       for (int x = around.left(); x < around.right(); ++x) {
         if (inside.contains(x, y) || inside.contains(x + 1, y + 1)) continue;
+        if (unlooked.adjusted(-1, -1, 0, 0).contains(x, y)) continue;
         const QRgb here = screen.pixel(x, y);
         if (step(here, screen.pixel(x + 1, y)) > 8 || step(here, screen.pixel(x, y + 1)) > 8) {
           return QString("%1,%2").arg(x).arg(y);
@@ -471,7 +475,7 @@ void DesktopSessionTest::splashStandsBareThenGivesWayToMainWindow() {
   QImage screen;
   WaitUntil([&] {
     screen = Screen();
-    const auto found = FindPicture(screen, picture);
+    const auto found = FindPicture(screen, picture, unlooked);
     if (!found) return ShowingWindowTitles() != QStringList{QString()};
     at = found;
     window = QRect(*at - QPoint((kSplashWindow.width() - picture.width()) / 2,
@@ -480,15 +484,9 @@ void DesktopSessionTest::splashStandsBareThenGivesWayToMainWindow() {
     edge = edge_beside(screen, window);
     return edge.isEmpty();
   });
-  if (qEnvironmentVariable("COMPOSITOR_SCREEN") == "viewer") {
-    qInfo(
-        "the splash's look is not checked: Mutter's viewer draws its pointer over the middle of "
-        "the screen while a window first shows");
-  } else {
-    QVERIFY2(at, "the screen did not show the splash's picture");
-    QVERIFY2(edge.isEmpty(), qPrintable("the screen shows an edge at " + edge +
-                                        " beside the splash " + Describe(window)));
-  }
+  QVERIFY2(at, "the screen did not show the splash's picture");
+  QVERIFY2(edge.isEmpty(), qPrintable("the screen shows an edge at " + edge +
+                                      " beside the splash " + Describe(window)));
 
   bool overlapped = false;
   QVERIFY2(WaitUntil([&] {

@@ -44,7 +44,8 @@ QRect ColourBox(const QImage& screen, const QColor& colour) {
   return box;
 }
 
-std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture) {
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture,
+                                  const QRect& unlooked) {
   const QRgb first = picture.pixel(0, 0);
   for (int y = 0; y + picture.height() <= screen.height(); ++y) {
     for (int x = 0; x + picture.width() <= screen.width(); ++x) {
@@ -52,7 +53,8 @@ std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture) {
       bool same = true;
       for (int row = 0; same && row < picture.height(); ++row) {
         for (int column = 0; same && column < picture.width(); ++column) {
-          same = screen.pixel(x + column, y + row) == picture.pixel(column, row);
+          same = screen.pixel(x + column, y + row) == picture.pixel(column, row) ||
+                 unlooked.contains(x + column, y + row);
         }
       }
       if (same) return QPoint(x, y);

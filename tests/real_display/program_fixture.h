@@ -46,7 +46,8 @@ QString Describe(const QRect& rect);
 QRect ColourBox(const QImage& screen, const QColor& colour);
 // Where `picture` appears in `screen`, pixel for pixel: its top-left corner; nothing when it does
 // not.
-std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture);
+std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture,
+                                  const QRect& unlooked = {});
 // The processor time the process `id` has used, in clock ticks; nothing when it cannot be read.
 std::optional<qint64> ProcessorTicks(qint64 id);
 // The rows of key clicks and what the display shows after each, for every session.
