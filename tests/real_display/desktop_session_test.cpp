@@ -144,6 +144,8 @@ class DesktopSessionTest : public ProgramFixture {
   // Drags the About window by its title bar down out of the main window's way, as a user does,
   // until the main window's display shows whole.
   bool MoveAside(const AccessibleNode& about);
+  // Clicks the main window's display; whether the main window then has the keyboard.
+  bool ClickForKeyboard(const AccessibleNode& main);
   // The About window opened by Ctrl+A on the main window, once it has the keyboard.
   std::optional<AccessibleNode> OpenAbout();
   // The compositor's own key to close the active window.
@@ -223,15 +225,7 @@ QImage DesktopSessionTest::Screen() {
 }
 
 QRect DesktopSessionTest::ReadoutOnScreen() {
-  QRect last;
-  QRect shown;
-  WaitUntil([&] {
-    const QRect before = last;
-    last = ColourBox(Screen(), kReadoutColour);
-    shown = last.isEmpty() || last != before ? QRect() : last;
-    return !shown.isEmpty();
-  });
-  return shown;
+  return SettledColourBox([this] { return Screen(); }, kReadoutColour);
 }
 
 QList<ShownWindow> DesktopSessionTest::CompositorView() {
@@ -345,6 +339,10 @@ std::optional<QPoint> DesktopSessionTest::OnScreen(const AccessibleNode& control
   });
   if (!shown) return std::nullopt;
   return centre + *shown - atspi_.Extents(landmark).topLeft();
+}
+
+bool DesktopSessionTest::ClickForKeyboard(const AccessibleNode& main) {
+  return ClickAt(readout_.center()) && WaitUntil([&] { return HasKeyboard(main, kMainTitle); });
 }
 
 std::optional<AccessibleNode> DesktopSessionTest::ClickedMainWindow() {
@@ -642,9 +640,7 @@ void DesktopSessionTest::aboutOpensCentredBesideAWorkingMainWindow() {
 
   // The main window takes the keyboard back with a click, and a key then reaches it.
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
-  QVERIFY(ClickAt(readout_.center()));
-  QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
-           "a click on the main window did not give it the keyboard");
+  QVERIFY2(ClickForKeyboard(*main), "a click on the main window did not give it the keyboard");
   QVERIFY(Press(*main, "push button", "One"));
   QVERIFY(DisplayShows(*main, "1."));
   QVERIFY(TypeKeys("Return"));
@@ -663,9 +659,7 @@ void DesktopSessionTest::aboutAgainComesToTheFrontWithTheKeyboard() {
   const auto about = OpenAbout();
   QVERIFY2(about, "Ctrl+A opened no About window with the keyboard");
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
-  QVERIFY(ClickAt(readout_.center()));
-  QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
-           "a click on the main window did not give it the keyboard");
+  QVERIFY2(ClickForKeyboard(*main), "a click on the main window did not give it the keyboard");
 
   QVERIFY(TypeKeys("ctrl+a"));
   const auto known = Known("front");
@@ -824,9 +818,7 @@ void DesktopSessionTest::exitWithAboutOpenEndsWhenAboutCloses() {
   const auto about = OpenAbout();
   QVERIFY2(about, "Ctrl+A opened no About window with the keyboard");
   QVERIFY2(MoveAside(*about), "the About window could not be dragged aside");
-  QVERIFY(ClickAt(readout_.center()));
-  QVERIFY2(WaitUntil([&] { return HasKeyboard(*main, kMainTitle); }),
-           "a click on the main window did not give it the keyboard");
+  QVERIFY2(ClickForKeyboard(*main), "a click on the main window did not give it the keyboard");
   QVERIFY(TypeKeys("ctrl+x"));
   QVERIFY2(WaitUntilGone(kMainTitle), "Ctrl+X left the main window open");
   QVERIFY2(ProgramRunning() && ShowingWindowTitles() == QStringList{kAboutTitle},

@@ -44,6 +44,18 @@ QRect ColourBox(const QImage& screen, const QColor& colour) {
   return box;
 }
 
+QRect SettledColourBox(const std::function<QImage()>& look, const QColor& colour) {
+  QRect last;
+  QRect shown;
+  WaitUntil([&] {
+    const QRect before = last;
+    last = ColourBox(look(), colour);
+    shown = last.isEmpty() || last != before ? QRect() : last;
+    return !shown.isEmpty();
+  });
+  return shown;
+}
+
 std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture,
                                   const QRect& unlooked) {
   const QRgb first = picture.pixel(0, 0);

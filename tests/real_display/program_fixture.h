@@ -44,6 +44,9 @@ bool WaitUntil(const std::function<bool()>& condition, int timeout_ms = kTimeout
 QString Describe(const QRect& rect);
 // The smallest rectangle holding every pixel of this colour on the screen; empty when none is.
 QRect ColourBox(const QImage& screen, const QColor& colour);
+// The colour's box on the screens `look` takes, once two looks in a row show it the same; empty on
+// a time-out.
+QRect SettledColourBox(const std::function<QImage()>& look, const QColor& colour);
 // Where `picture` appears in `screen`, pixel for pixel: its top-left corner; nothing when it does
 // not.
 std::optional<QPoint> FindPicture(const QImage& screen, const QImage& picture,

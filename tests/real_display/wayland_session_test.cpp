@@ -143,15 +143,7 @@ QImage WaylandSessionTest::WestonScreenshot() {
 }
 
 QRect WaylandSessionTest::DisplayOnScreen() {
-  QRect last;
-  QRect shown;
-  WaitUntil([&] {
-    const QRect before = last;
-    last = ColourBox(WestonScreenshot(), kReadoutColour);
-    shown = last.isEmpty() || last != before ? QRect() : last;
-    return !shown.isEmpty();
-  });
-  return shown;
+  return SettledColourBox([this] { return WestonScreenshot(); }, kReadoutColour);
 }
 
 bool WaylandSessionTest::Xdotool(const QStringList& arguments, QString* output) {
